@@ -1,0 +1,127 @@
+#include "engine/system/Storage.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace qalam {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+    void operator()(DIR* folder) const { closedir(folder); }
+};
+using OpenFile = std::unique_ptr<std::FILE, Closer>;
+using OpenFolder = std::unique_ptr<DIR, Closer>;
+
+bool report(bool succeeded, std::string_view action, std::string_view path) {
+    if (!succeeded) Log("could not {} {}: {}", action, path, std::strerror(errno));
+    return succeeded;
+}
+
+}  // namespace
+
+Storage::Storage(fs::path resources, fs::path documents)
+    : resources(std::move(resources)), documents(std::move(documents)) {}
+
+std::optional<fs::path> Storage::Resolve(std::string_view path, Folder folder) const {
+    const fs::path relative(path);
+    if (relative.empty() || relative.is_absolute() || std::count(relative.begin(), relative.end(), "..") > 0) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    return (folder == Folder::resources ? resources : documents) / relative;
+}
+
+bool Storage::Exists(std::string_view path, Folder folder) const {
+    const auto file = Resolve(path, folder);
+    std::error_code ignored;
+    return file && fs::exists(*file, ignored);
+}
+
+std::optional<std::string> Storage::Read(std::string_view path, Folder folder) const {
+    const auto file = Resolve(path, folder);
+    const OpenFile in(file ? std::fopen(file->c_str(), "rb") : nullptr);
+    if (!in) return std::nullopt;
+
+    std::string bytes;
+    std::array<char, BUFSIZ> chunk;
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), in.get())) {
+        bytes.append(chunk.data(), count);
+    }
+    if (std::ferror(in.get())) return std::nullopt;
+    return bytes;
+}
+
+bool Storage::Write(std::string_view path, std::string_view bytes) {
+    const auto file = Resolve(path, Folder::documents);
+    if (!file) return report(false, "save", path);
+
+    const fs::path draft = file->string() + ".tmp";
+    const bool saved = makeFolders(file->parent_path()) && writeAndFlush(draft, bytes) && move(draft, *file);
+    if (!report(saved, "save", path)) erase(draft);
+    return saved;
+}
+
+bool Storage::Remove(std::string_view path) {
+    const auto file = Resolve(path, Folder::documents);
+    return report(file && erase(*file), "remove", path);
+}
+
+bool Storage::Rename(std::string_view from, std::string_view to) {
+    const auto source = Resolve(from, Folder::documents);
+    const auto target = Resolve(to, Folder::documents);
+    return report(source && target && move(*source, *target), "rename", from);
+}
+
+bool Storage::allowed() const {
+    if (!gate || gate()) return true;
+    errno = EIO;
+    return false;
+}
+
+bool Storage::makeFolders(const fs::path& folder) const {
+    if (!allowed()) return false;
+    std::error_code error;
+    if (fs::create_directories(folder, error)) flushFolderOf(folder);
+    errno = error.value();
+    return !error;
+}
+
+bool Storage::writeAndFlush(const fs::path& file, std::string_view bytes) const {
+    const OpenFile out(allowed() ? std::fopen(file.c_str(), "wb") : nullptr);
+    if (!out || !allowed()) return false;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) return false;
+    return allowed() && std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
+}
+
+bool Storage::move(const fs::path& from, const fs::path& to) const {
+    if (!allowed() || std::rename(from.c_str(), to.c_str()) != 0) return false;
+    flushFolderOf(to);
+    return true;
+}
+
+bool Storage::erase(const fs::path& file) const {
+    if (!allowed()) return false;
+    if (std::remove(file.c_str()) != 0) return errno == ENOENT;
+    flushFolderOf(file);
+    return true;
+}
+
+// The change has happened by now, and some file systems cannot flush a folder at all: a failure is only logged.
+void Storage::flushFolderOf(const fs::path& file) const {
+    const OpenFolder folder(allowed() ? opendir(file.parent_path().c_str()) : nullptr);
+    report(folder && fsync(dirfd(folder.get())) == 0, "flush the folder of", file.native());
+}
+
+}  // namespace qalam
