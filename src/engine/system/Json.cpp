@@ -80,4 +80,9 @@ std::optional<std::string_view> ReadText(const Json& value) {
     return value.get_ref<const std::string&>();
 }
 
+Name ReadName(const Json& value) {
+    const std::string_view text = ReadText(value).value_or("");
+    return text.size() <= Name::maxLength ? Name(text) : Name();
+}
+
 }  // namespace qalam

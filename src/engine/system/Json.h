@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Name.h"
+
 namespace qalam {
 
 /// Only declared here: a source file that makes or keeps JSON values includes <nlohmann/json.hpp> itself.
@@ -47,5 +49,8 @@ std::optional<bool> ReadBool(const Json& value);
 
 /// The text lives as long as the value does.
 std::optional<std::string_view> ReadText(const Json& value);
+
+/// The empty name for anything but a text that a name can hold.
+Name ReadName(const Json& value);
 
 }  // namespace qalam

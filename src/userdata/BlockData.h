@@ -1,0 +1,31 @@
+#pragma once
+
+#include "userdata/BlockTypes.h"
+#include "userdata/LetterData.h"
+#include "userdata/PlayerFiles.h"
+
+namespace qalam {
+
+/// The block types that one player has earned, and the draw of the next one.
+class BlockData {
+public:
+    BlockData(int player, Storage& storage, const BlockTypes& catalogue);
+
+    bool saveData() const;
+
+    void GotBlock(Name type) { earned.emplace(type.Text()); }
+
+    /// True once the type has been earned.
+    bool SpawnedBlock(Name type) const { return earned.contains(type.Text()); }
+
+    /// Draws a block type of the letter, favouring those that the stage has reached, and animals and effects most.
+    Name GetNextBlockType(Name letter, LevelStage stage, Random& random) const;
+
+private:
+    std::string path;
+    Storage& storage;
+    const BlockTypes& catalogue;
+    Marks earned;
+};
+
+}  // namespace qalam
