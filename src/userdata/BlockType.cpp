@@ -8,10 +8,10 @@ namespace {
 using Layer = BlockType::Layer;
 using Motion = BlockType::Motion;
 
-constexpr std::pair<Name, Layer> layers[] = {{"weather", Layer::weather},       {"background", Layer::background},
-                                             {"foreground", Layer::foreground}, {"game", Layer::game},
-                                             {"front", Layer::front},           {"back", Layer::back}};
-constexpr std::pair<Name, Motion> motions[] = {{"kinematic", Motion::kinematic}, {"static", Motion::fixed}};
+constexpr std::pair<std::string_view, Layer> layers[] = {
+    {"weather", Layer::weather}, {"background", Layer::background}, {"foreground", Layer::foreground},
+    {"game", Layer::game},       {"front", Layer::front},           {"back", Layer::back}};
+constexpr std::pair<std::string_view, Motion> motions[] = {{"kinematic", Motion::kinematic}, {"static", Motion::fixed}};
 
 // Each `take` leaves the field at its default when the value is absent.
 void take(const Json& value, float& field) {
@@ -44,9 +44,9 @@ void take(const Json& list, std::vector<T>& field) {
 }
 
 template <class Choice, std::size_t Count>
-void choose(const Json& value, const std::pair<Name, Choice> (&choices)[Count], Choice& field) {
+void choose(const Json& value, const std::pair<std::string_view, Choice> (&choices)[Count], Choice& field) {
     for (const auto& [name, choice] : choices) {
-        if (name == ReadName(value)) field = choice;
+        if (name == ReadText(value)) field = choice;
     }
 }
 
