@@ -1,6 +1,6 @@
 #include "userdata/BlockType.h"
 
-#include <utility>
+#include <nlohmann/json.hpp>
 
 namespace qalam {
 namespace {

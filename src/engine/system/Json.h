@@ -12,7 +12,7 @@
 
 namespace qalam {
 
-/// Only declared here: a source file that makes or keeps JSON values includes <nlohmann/json.hpp> itself.
+/// Only declared here: a source file that makes, keeps or loops over JSON values includes <nlohmann/json.hpp>.
 using Json = nlohmann::json;
 
 inline constexpr int maxJsonDepth = 32;
