@@ -1,0 +1,124 @@
+#include "engine/display/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <future>
+
+#include "engine/core/Log.h"
+
+namespace qalam {
+namespace {
+
+SDL_BlendMode toSdl(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::add: return SDL_BLENDMODE_ADD;
+        case BlendMode::multiply: return SDL_BLENDMODE_MUL;
+        case BlendMode::normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+int whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+int pitch(const Bitmap& bitmap) {
+    return bitmap.width * static_cast<int>(sizeof(Pixel));
+}
+
+void paste(SDL_Texture* texture, Vec2 corner, const Bitmap& bitmap) {
+    const SDL_Rect area{whole(corner.x), whole(corner.y), bitmap.width, bitmap.height};
+    SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), pitch(bitmap));
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window) {
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    Require(renderer != nullptr, "cannot draw: {}", SDL_GetError());
+}
+
+Renderer::~Renderer() {
+    uploads.clear();
+    SDL_DestroyRenderer(renderer);
+}
+
+SDL_Texture* Renderer::find(const Texture& texture) {
+    for (const Upload& known : uploads) {
+        if (known.source.Get() == &texture) return known.texture.get();
+    }
+    return uploads.emplace_back(upload(texture)).texture.get();
+}
+
+Renderer::Upload Renderer::upload(const Texture& texture) {
+    // Decoding is most of the start-up time, and the files do not depend on each other.
+    std::vector<std::future<Bitmap>> decoded;
+    for (const auto& file : texture.Files()) decoded.push_back(std::async(std::launch::async, Bitmap::Load, file.path));
+
+    Upload result{texture,
+                  {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     whole(texture.Size().x), whole(texture.Size().y)),
+                   SDL_DestroyTexture}};
+    Require(result.texture != nullptr, "cannot make a texture: {}", SDL_GetError());
+    if (decoded.empty()) paste(result.texture.get(), {}, texture.Pixels());
+    for (std::size_t i = 0; i < decoded.size(); ++i) paste(result.texture.get(), texture.Origin(i), decoded[i].get());
+    return result;
+}
+
+Vec2 Renderer::PixelSize() const {
+    int width = 1;
+    int height = 1;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+}
+
+void Renderer::fit(const Rect& visible) {
+    const Vec2 pixels = PixelSize();
+    zoom = std::min(pixels.x / visible.w, pixels.y / visible.h);
+    offset = pixels / 2 - visible.Centre() * zoom;
+    const Rect shown = Rect::Around(pixels / 2, visible.Size() * zoom);
+    const SDL_Rect clip{whole(shown.x), whole(shown.y), whole(shown.w), whole(shown.h)};
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+void Renderer::Draw(const Canvas& canvas) {
+    std::erase_if(uploads, [](const Upload& known) { return !known.source; });
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    fit(canvas.VisibleArea());
+    pixelPositions.clear();
+    for (const Canvas::Vertex& vertex : canvas.Vertices()) pixelPositions.push_back(vertex.position * zoom + offset);
+    for (const Canvas::Batch& batch : canvas.Batches()) drawBatch(canvas, batch);
+}
+
+void Renderer::drawBatch(const Canvas& canvas, const Canvas::Batch& batch) {
+    SDL_Texture* texture = batch.texture ? find(*batch.texture) : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, toSdl(batch.blendMode));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, toSdl(batch.blendMode));
+    }
+    const Canvas::Vertex& first = canvas.Vertices()[batch.firstVertex];
+    constexpr int stride = sizeof(Canvas::Vertex);
+    SDL_RenderGeometryRaw(renderer, texture, &pixelPositions[batch.firstVertex].x, sizeof(Vec2),
+                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
+                          static_cast<int>(batch.vertexCount), &canvas.Indices()[batch.firstIndex],
+                          static_cast<int>(batch.indexCount), sizeof(int));
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer);
+}
+
+Bitmap Renderer::ReadPixels() {
+    Bitmap bitmap{whole(PixelSize().x), whole(PixelSize().y)};
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch(bitmap));
+    for (Pixel& pixel : bitmap.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+    return bitmap;
+}
+
+}  // namespace qalam

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/display/Canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace qalam {
+
+/// Draws canvases into a window: on the GPU where there is one, in software otherwise.
+class Renderer {
+public:
+    explicit Renderer(SDL_Window& window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Decodes a texture now instead of when it is first drawn.
+    void Preload(const Texture& texture) { find(texture); }
+
+    /// Fits the canvas's visible area into the window, centred.
+    void Draw(const Canvas& canvas);
+    void Present();
+    /// What `Draw` drew; call it before `Present`.
+    Bitmap ReadPixels();
+
+    Vec2 PixelSize() const;
+    /// The stage point that the last `Draw` put at that pixel of the window.
+    Vec2 ToContent(Vec2 pixel) const { return (pixel - offset) / zoom; }
+
+private:
+    struct Upload {
+        Handle<const Texture> source;
+        std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
+    };
+
+    SDL_Texture* find(const Texture& texture);
+    Upload upload(const Texture& texture);
+    void fit(const Rect& visible);
+    void drawBatch(const Canvas& canvas, const Canvas::Batch& batch);
+
+    SDL_Renderer* renderer = nullptr;
+    std::vector<Upload> uploads;
+    std::vector<Vec2> pixelPositions;
+    Vec2 offset;
+    float zoom = 1;
+};
+
+}  // namespace qalam

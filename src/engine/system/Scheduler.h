@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace qalam {
+
+inline constexpr int updatesPerSecond = 60;
+inline constexpr float updateStep = 1.0F / updatesPerSecond;
+
+using Callback = std::function<void()>;
+
+/// Runs timers and transitions. Each belongs to an owner and is dropped, unfinished, when that owner goes.
+class Scheduler {
+    struct Task;
+
+public:
+    /// Names one timer or transition; true for as long as that is waiting or running.
+    class Ticket {
+    public:
+        void Cancel();
+        explicit operator bool() const;
+
+    private:
+        friend Scheduler;
+        std::weak_ptr<Task> task;
+    };
+
+    /// Is given the fraction of the duration that has passed, ending with exactly 1.
+    using Progress = std::function<void(float)>;
+
+    Ticket After(const Trackable& owner, float milliseconds, Callback action);
+    Ticket Animate(const Trackable& owner, float delay, float duration, Progress progress, Callback onComplete = {});
+    void CancelAll(const Trackable& owner);
+    void Advance(double milliseconds);
+
+private:
+    struct Task {
+        Handle<const Trackable> owner;
+        double elapsed = 0;
+        double duration = 0;
+        Progress progress;
+        Callback onComplete;
+    };
+
+    static void advance(Task& task, double milliseconds);
+
+    std::vector<std::shared_ptr<Task>> tasks;
+};
+
+using Ticket = Scheduler::Ticket;
+
+}  // namespace qalam
