@@ -26,7 +26,7 @@ SlotPose SlotTimelines::At(float time, const SlotPose& setup) const {
 }
 
 float Animation::Playhead(float seconds, bool loop) const {
-    return std::clamp(loop && duration > 0 ? Modulo(seconds, duration) : seconds, 0.0f, duration);
+    return std::clamp(loop && duration > 0 ? Modulo(seconds, duration) : seconds, 0.0F, duration);
 }
 
 BonePose Mixed(const BonePose& from, const BonePose& to, float weight) {
@@ -37,7 +37,7 @@ BonePose Mixed(const BonePose& from, const BonePose& to, float weight) {
 }
 
 SlotPose Mixed(const SlotPose& from, const SlotPose& to, float weight) {
-    return {.attachment = weight < 0.5f ? from.attachment : to.attachment,
+    return {.attachment = weight < 0.5F ? from.attachment : to.attachment,
             .color = betweenColors(from.color, to.color, weight)};
 }
 

@@ -7,10 +7,8 @@ const Animation* SkeletonData::FindAnimation(Name name) const {
     return found == animations.end() ? nullptr : &*found;
 }
 
-std::optional<std::size_t> SkeletonData::FindSlot(Name name) const {
-    const auto found = std::ranges::find(slots, name, &Slot::name);
-    if (found == slots.end()) return std::nullopt;
-    return found - slots.begin();
+Animation SkeletonData::BlankAnimation() const {
+    return {.bones = std::vector<BoneTimelines>(bones.size()), .slots = std::vector<SlotTimelines>(slots.size())};
 }
 
 }  // namespace qalam

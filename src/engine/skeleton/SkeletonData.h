@@ -39,7 +39,9 @@ struct SkeletonData {
     std::vector<Animation> animations;
 
     const Animation* FindAnimation(Name name) const;
-    std::optional<std::size_t> FindSlot(Name name) const;
+
+    /// Keys nothing, and so shows the setup pose.
+    Animation BlankAnimation() const;
 };
 
 }  // namespace qalam

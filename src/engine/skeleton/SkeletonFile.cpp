@@ -122,9 +122,9 @@ private:
     }
 
     void addAnimation(std::string_view name, const Json& source) {
-        Animation& animation = data.animations.emplace_back(Name(name), std::max(number(source, "duration"), 0.0f));
-        animation.bones.resize(data.bones.size());
-        animation.slots.resize(data.slots.size());
+        Animation& animation = data.animations.emplace_back(data.BlankAnimation());
+        animation.name = Name(name);
+        animation.duration = std::max(number(source, "duration"), 0.0F);
         const Json& keyedBones = Member(source, "bones");
         for (const auto bone : Keys(keyedBones)) {
             animation.bones[find(bones, bone, "bone")] = readBoneTimelines(Member(keyedBones, bone));

@@ -15,7 +15,7 @@ constexpr float measuringSize = 256;
 
 /// Sizes are whole points, of which an inch has 72: so low a resolution gives sizes between whole pixels.
 constexpr unsigned dotsPerInch = 9;
-constexpr float pointsPerPixel = 72.0f / dotsPerInch;
+constexpr float pointsPerPixel = 72.0F / dotsPerInch;
 
 }  // namespace
 

@@ -6,16 +6,16 @@ namespace qalam {
 namespace {
 
 /// The typeface draws small letters on its em square; this brings them to the size that other fonts have.
-constexpr float emPerFontSize = 1.3f;
-constexpr float lineHeightPerFontSize = 1.35f;
-constexpr float marginPerFontSize = 0.5f;
+constexpr float emPerFontSize = 1.3F;
+constexpr float lineHeightPerFontSize = 1.35F;
+constexpr float marginPerFontSize = 0.5F;
 
 int whole(float pixels) {
     return static_cast<int>(std::lround(pixels));
 }
 
 float shareOfSpareWidthOnTheLeft(Align align) {
-    return align == Align::left ? 0 : align == Align::centre ? 0.5f : 1;
+    return align == Align::left ? 0 : align == Align::centre ? 0.5F : 1;
 }
 
 std::size_t endOfWord(std::string_view text, std::size_t from) {
@@ -57,11 +57,11 @@ Ink TextBlock::Print(float pixelsPerUnit) const {
     const float fontPixels = style.fontSize * pixelsPerUnit;
     const float margin = fontPixels * marginPerFontSize;
     const Vec2 box = size * pixelsPerUnit;
-    Ink page = Ink::Blank(whole(box.x + 2 * margin), whole(box.y + 2 * margin));
+    Ink page = Ink::Blank(whole(box.x + 2 * margin) + 1, whole(box.y + 2 * margin) + 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Ink line = printLine(lines[i], fontPixels * emPerFontSize);
         const float left = (box.x - static_cast<float>(line.width)) * shareOfSpareWidthOnTheLeft(style.align);
-        const float middle = (static_cast<float>(i) + 0.5f) * fontPixels * lineHeightPerFontSize;
+        const float middle = (static_cast<float>(i) + 0.5F) * fontPixels * lineHeightPerFontSize;
         page.Stamp(line, whole(margin + left), whole(margin + middle) - line.height / 2);
     }
     return page;
