@@ -6,12 +6,12 @@ namespace qalam {
 namespace {
 
 using Layer = BlockType::Layer;
-using Motion = BlockType::Motion;
 
 constexpr std::pair<std::string_view, Layer> layers[] = {
     {"weather", Layer::weather}, {"background", Layer::background}, {"foreground", Layer::foreground},
     {"game", Layer::game},       {"front", Layer::front},           {"back", Layer::back}};
-constexpr std::pair<std::string_view, Motion> motions[] = {{"kinematic", Motion::kinematic}, {"static", Motion::fixed}};
+constexpr std::pair<std::string_view, BodyType> bodyTypes[] = {{"kinematic", BodyType::kinematic},
+                                                               {"static", BodyType::stationary}};
 
 // Each `take` leaves the field at its default when the value is absent.
 void take(const Json& value, float& field) {
@@ -68,7 +68,7 @@ BlockType::Physics readPhysics(const Json& json) {
     take(Member(json, "isSensor"), physics.isSensor);
     take(Member(json, "fixedRotation"), physics.fixedRotation);
     take(Member(json, "filteredClasses"), physics.filteredClasses);
-    choose(Member(json, "bodyType"), motions, physics.bodyType);
+    choose(Member(json, "bodyType"), bodyTypes, physics.bodyType);
     physics.mainElement = ReadWhole(Member(json, "mainElement"));
     return physics;
 }
@@ -82,9 +82,7 @@ std::vector<Vec2> readFlatPolygon(const Json& json) {
 }
 
 std::vector<Vec2> readOutline(const Json& json) {
-    if (const Rect box = readRect(json); box.w > 0) {
-        return {{box.x, box.y}, {box.Right(), box.y}, {box.Right(), box.Bottom()}, {box.x, box.Bottom()}};
-    }
+    if (const Rect box = readRect(json); box.w > 0) return Corners(box);
     std::vector<Vec2> points;
     take(json, points);
     return points;

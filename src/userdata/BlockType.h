@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Rect.h"
+#include "engine/physics/BodySettings.h"
 #include "engine/system/Json.h"
 #include "userdata/ClassSet.h"
 
@@ -13,27 +13,14 @@ namespace qalam {
 /// One record of the catalogue: something that a child can earn. docs/catalogue.md explains each entry.
 struct BlockType {
     enum class Layer { none, weather, background, foreground, game, front, back };
-    enum class Motion { dynamic, kinematic, fixed };
 
-    /// Two bodies collide when the category of each has a bit in the other's mask.
-    struct Filter {
-        std::uint16_t categoryBits = 0;
-        std::uint16_t maskBits = 0xffff;
-    };
-
-    struct Physics {
-        /// 0 for a body that is not a circle.
-        float radius = 0;
-        float density = 1;
-        float friction = 0.3f;
-        float bounce = 0.2f;
-        bool isSensor = false;
-        Motion bodyType = Motion::dynamic;
+    /// The settings that every element of the body shares, and those of the body as a whole.
+    struct Physics : BodyElement {
+        BodyType bodyType = BodyType::dynamic;
         bool fixedRotation = false;
         /// Counts the polygons of `multibodies` from 1.
         std::optional<int> mainElement;
         std::vector<Name> filteredClasses;
-        Filter filter;
     };
 
     struct PerchArea {

@@ -34,7 +34,7 @@ const BlockType& BlockTypes::Get(Name type) const {
     return *block;
 }
 
-BlockType::Filter BlockTypes::getFilter(const std::vector<Name>& categories, const std::vector<Name>& filtered) const {
+CollisionFilter BlockTypes::getFilter(const std::vector<Name>& categories, const std::vector<Name>& filtered) const {
     return {.categoryBits = bitsOf(categories), .maskBits = static_cast<std::uint16_t>(~bitsOf(filtered))};
 }
 

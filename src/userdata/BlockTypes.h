@@ -32,7 +32,7 @@ public:
     const BlockList& OfLetter(Name letter) const { return lookUp(letters, letter); }
 
     /// The filter of a body that is of some physics classes and passes through others.
-    BlockType::Filter getFilter(const std::vector<Name>& categories, const std::vector<Name>& filtered = {}) const;
+    CollisionFilter getFilter(const std::vector<Name>& categories, const std::vector<Name>& filtered = {}) const;
 
 private:
     using Index = std::unordered_map<std::uint64_t, BlockList>;
