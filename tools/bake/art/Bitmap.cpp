@@ -41,7 +41,8 @@ void Bitmap::Paste(const Bitmap& picture, int left, int top, int extrusion) {
     for (int y = -extrusion; y < picture.height + extrusion; ++y) {
         for (int x = -extrusion; x < picture.width + extrusion; ++x) {
             if (!Holds(left + x, top + y)) continue;
-            At(left + x, top + y) = picture.At(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
+            At(left + x, top + y) =
+                picture.At(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
         }
     }
 }

@@ -111,8 +111,9 @@ struct Drawing::Document {
         std::ostringstream out;
         copy.save(out, "", pugi::format_raw);
         GError* error = nullptr;
-        Renderer renderer(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(out.view().data()), out.view().size(), &error),
-                          g_object_unref);
+        Renderer renderer(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(out.view().data()), out.view().size(), &error),
+            g_object_unref);
         Check(error);
         return renderer;
     }
@@ -121,7 +122,9 @@ struct Drawing::Document {
     void CheckLinks() const {
         for (const pugi::xpath_node& found : xml.select_nodes("//use/@*[contains(name(), 'href')]")) {
             const std::string link = found.attribute().value();
-            const auto isTarget = [&](pugi::xml_node node) { return link == "#" + std::string(node.attribute("id").value()); };
+            const auto isTarget = [&](pugi::xml_node node) {
+                return link == "#" + std::string(node.attribute("id").value());
+            };
             if (!xml.find_node(isTarget)) SourceAt(found.parent().offset_debug()).Fail("nothing is named " + link);
         }
     }
@@ -178,7 +181,8 @@ Outline Drawing::Trace(const std::string& layer) const {
     const Rect area = estimate.United(document->viewBox).Grown(tracingSlack);
     const Vec2 pixels = roundedUp(area.Size() * Scale() * tracingPixelsPerUnit);
     Outline outline = ConvexHull(rowEnds(render(area, pixels, layer)));
-    for (Vec2& corner : outline) corner = {area.x + corner.x * area.w / pixels.x, area.y + corner.y * area.h / pixels.y};
+    for (Vec2& corner : outline)
+        corner = {area.x + corner.x * area.w / pixels.x, area.y + corner.y * area.h / pixels.y};
     return outline;
 }
 
@@ -207,15 +211,17 @@ std::vector<Piece> Drawing::Icons() const {
 Bitmap Drawing::render(const Rect& area, Vec2 pixels, const std::string& layer) const {
     Bitmap bitmap{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     std::vector<std::uint32_t> canvas(bitmap.pixels.size());
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width, bitmap.height, bitmap.width * 4);
     cairo_t* cairo = cairo_create(surface);
     cairo_scale(cairo, pixels.x / area.w, pixels.y / area.h);
     cairo_translate(cairo, -area.x, -area.y);
 
     const RsvgRectangle viewport = document->Viewport();
     GError* error = nullptr;
-    rsvg_handle_render_layer(document->RendererFor(layer), cairo, layer.empty() ? nullptr : ("#" + layer).c_str(), &viewport, &error);
+    rsvg_handle_render_layer(document->RendererFor(layer), cairo, layer.empty() ? nullptr : ("#" + layer).c_str(),
+                             &viewport, &error);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
     document->Check(error);

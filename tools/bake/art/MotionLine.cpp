@@ -14,8 +14,12 @@ struct PropertyName {
 };
 
 constexpr PropertyName propertyNames[] = {
-    {"rotate", Property::rotate, 0},  {"x", Property::x, 0},           {"y", Property::y, 0},
-    {"scale", Property::scale, 1},    {"scale-x", Property::scaleX, 1}, {"scale-y", Property::scaleY, 1},
+    {"rotate", Property::rotate, 0},
+    {"x", Property::x, 0},
+    {"y", Property::y, 0},
+    {"scale", Property::scale, 1},
+    {"scale-x", Property::scaleX, 1},
+    {"scale-y", Property::scaleY, 1},
     {"alpha", Property::alpha, 1},
 };
 
@@ -68,7 +72,8 @@ float MotionLine::Number(std::string_view word) const {
 
 float MotionLine::fractionFrom(std::string_view word, float earliest) const {
     const float fraction = Number(word);
-    if (fraction < earliest || fraction > 1) source.Fail("fractions must rise from 0 to 1, but here is " + std::string(word));
+    if (fraction < earliest || fraction > 1)
+        source.Fail("fractions must rise from 0 to 1, but here is " + std::string(word));
     return fraction;
 }
 

@@ -10,11 +10,12 @@ Pose::Pose(const Rig& posed, const Motion& motion, float fraction) : Pose(posed)
     const float ground = Lowest({Rig::root}).value();
     for (std::size_t part = 0; part < parts.size(); ++part) {
         const auto value = [&](Property property, float rest) { return motion.Value(part, property, fraction, rest); };
-        parts[part] = {.rotation = value(Property::rotate, 0),
-                       .shift = {value(Property::x, 0), value(Property::y, 0)},
-                       .scale = Vec2{value(Property::scaleX, 1), value(Property::scaleY, 1)} * value(Property::scale, 1),
-                       .alpha = std::clamp(value(Property::alpha, 1), 0.f, 1.f),
-                       .shown = value(Property::shown, parts[part].shown ? 1 : 0) != 0};
+        parts[part] = {
+            .rotation = value(Property::rotate, 0),
+            .shift = {value(Property::x, 0), value(Property::y, 0)},
+            .scale = Vec2{value(Property::scaleX, 1), value(Property::scaleY, 1)} * value(Property::scale, 1),
+            .alpha = std::clamp(value(Property::alpha, 1), 0.f, 1.f),
+            .shown = value(Property::shown, parts[part].shown ? 1 : 0) != 0};
     }
 
     // The root's own track lifts the rig off the ground, for a hop.
@@ -43,7 +44,8 @@ std::optional<float> Pose::Lowest(const std::vector<std::size_t>& limbs) const {
 Affine Pose::placement(std::size_t part) const {
     const Part& drawn = rig.parts[part];
     const PartPose& pose = parts[part];
-    const Affine own = Affine::From(drawn.pivot + pose.shift, pose.rotation, pose.scale) * Affine{.origin = -drawn.pivot};
+    const Affine own =
+        Affine::From(drawn.pivot + pose.shift, pose.rotation, pose.scale) * Affine{.origin = -drawn.pivot};
     return part == Rig::root ? own : placement(drawn.parent) * own;
 }
 

@@ -68,7 +68,8 @@ Json setupPose(const Rig& rig) {
 /// Turns one animation into keyed timelines.
 class AnimationWriter {
 public:
-    AnimationWriter(const Rig& animated, const Motion& written) : rig(animated), motion(written), timeline(rig, motion) {}
+    AnimationWriter(const Rig& animated, const Motion& written)
+        : rig(animated), motion(written), timeline(rig, motion) {}
 
     Json Write() {
         for (std::size_t part = 0; part < rig.parts.size(); ++part) {
@@ -99,10 +100,12 @@ private:
     void keySlot(std::size_t part) {
         const auto alpha = [](const PartPose& pose) { return Vec2{pose.alpha}; };
         for (const auto& [fraction, value] : timeline.Follow(part, alpha, alphaTolerance)) {
-            addKey("slots", part, "color", fraction, {{"color", fmt::format("ffffff{:02x}", std::lround(value.x * 255))}});
+            addKey("slots", part, "color", fraction,
+                   {{"color", fmt::format("ffffff{:02x}", std::lround(value.x * 255))}});
         }
         for (const auto& [fraction, shown] : timeline.Appearances(part)) {
-            addKey("slots", part, "attachment", fraction, {{"name", shown ? Json(rig.FrameName(rig.parts[part])) : Json()}});
+            addKey("slots", part, "attachment", fraction,
+                   {{"name", shown ? Json(rig.FrameName(rig.parts[part])) : Json()}});
         }
     }
 

@@ -36,7 +36,8 @@ std::vector<Sample> Timeline::Follow(std::size_t part, Channel channel, float to
     std::vector<Sample> samples;
     for (const auto& [fraction, pose] : poses) samples.push_back({fraction, channel(pose[part])});
     const auto staysAt = [&](Vec2 value) {
-        return std::ranges::all_of(samples, [&](const Sample& sample) { return (sample.value - value).Length() <= tolerance; });
+        return std::ranges::all_of(samples,
+                                   [&](const Sample& sample) { return (sample.value - value).Length() <= tolerance; });
     };
     if (staysAt(channel(setup[part]))) return {};
     std::vector<Sample> kept{samples.front()};
@@ -47,7 +48,8 @@ std::vector<Sample> Timeline::Follow(std::size_t part, Channel channel, float to
 std::vector<std::pair<float, bool>> Timeline::Appearances(std::size_t part) const {
     std::vector<std::pair<float, bool>> changes;
     for (const auto& [fraction, pose] : poses) {
-        if (changes.empty() || changes.back().second != pose[part].shown) changes.emplace_back(fraction, pose[part].shown);
+        if (changes.empty() || changes.back().second != pose[part].shown)
+            changes.emplace_back(fraction, pose[part].shown);
     }
     if (changes.size() == 1 && changes.front().second == setup[part].shown) return {};
     return changes;

@@ -25,7 +25,8 @@ void bakePicture(const Path& svg, const Path& low, const Path& high) {
     piece.high.WritePng(high);
 }
 
-void bakeRig(const Path& svg, const Path& motion, const Path& plans, const Path& skeleton, const Path& parts, const Path& icons) {
+void bakeRig(const Path& svg, const Path& motion, const Path& plans, const Path& skeleton, const Path& parts,
+             const Path& icons) {
     const Drawing drawing(svg);
     const Rig rig = Rig::From(drawing, svg);
     WriteFile(skeleton, SkeletonText(rig, ReadMotions(motion, plans, rig)));
@@ -37,7 +38,8 @@ void bakeArt(const Arguments& words) {
     const std::string command = words.empty() ? "" : words[0];
     if (command == "frame" && words.size() == 4) return bakeFrame(words[1], words[2], words[3]);
     if (command == "picture" && words.size() == 4) return bakePicture(words[1], words[2], words[3]);
-    if (command == "rig" && words.size() == 7) return bakeRig(words[1], words[2], words[3], words[4], words[5], words[6]);
+    if (command == "rig" && words.size() == 7)
+        return bakeRig(words[1], words[2], words[3], words[4], words[5], words[6]);
     if (command == "pack" && words.size() >= 4) {
         return PackSheets({words[1], words[2] == "1", std::stoi(words[3])}, {words.begin() + 4, words.end()});
     }

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/audio/Decoder.h"
+#include "engine/system/Device.h"
+
+namespace qalam {
+namespace {
+
+namespace fs = std::filesystem;
+using Samples = std::vector<std::int16_t>;
+
+constexpr std::size_t rate = 44100;
+
+Samples Decode(const fs::path& file) {
+    Decoder decoder = Decoder::Open(file).value();
+    Samples samples(decoder.SampleCount());
+    EXPECT_EQ(decoder.Read(samples).size(), samples.size()) << file;
+    return samples;
+}
+
+/// RMS in decibels, from every seventh sample.
+double Level(std::span<const std::int16_t> samples) {
+    constexpr std::size_t stride = 7;
+    double energy = 0;
+    const std::int16_t* const first = samples.data();
+    for (std::size_t i = 0, count = samples.size(); i < count; i += stride) energy += first[i] * first[i];
+    return 10 * std::log10(energy * stride / samples.size()) - 20 * std::log10(INT16_MAX);
+}
+
+/// The level of the loudest fifth of a second.
+double Loudness(std::span<const std::int16_t> samples) {
+    const std::size_t window = std::min(rate / 5, samples.size());
+    double loudest = -100;
+    for (std::size_t start = 0; start + window <= samples.size(); start += window / 2) {
+        loudest = std::max(loudest, Level(samples.subspan(start, window)));
+    }
+    return loudest;
+}
+
+TEST(Sounds, EveryFileIsAudibleAndUnclippedAndSpeechIsTheLoudest) {
+    const fs::path sounds = ResourceFolder() / "sounds";
+    std::map<std::string, int> spokenFiles;
+    for (const auto& entry : fs::recursive_directory_iterator(sounds)) {
+        if (entry.is_directory()) continue;
+        SCOPED_TRACE(entry.path());
+        const Samples samples = Decode(entry);
+        const auto [lowest, highest] = std::ranges::minmax(samples);
+        EXPECT_LT(std::max<int>(-lowest, highest), 0.97 * INT16_MAX);
+
+        const double loudness = Loudness(samples);
+        if (entry.path().parent_path() == sounds) {
+            EXPECT_GT(loudness, -35);
+            EXPECT_LT(loudness, -18);
+        } else {
+            ++spokenFiles[entry.path().parent_path().filename()];
+            EXPECT_GT(loudness, -17.5);
+            EXPECT_GT(Level(std::span(samples).first(rate / 4)), -45) << "starts with silence";
+            EXPECT_GT(Level(std::span(samples).last(rate * 2 / 5)), -50) << "ends with silence";
+        }
+    }
+    EXPECT_EQ(spokenFiles, (decltype(spokenFiles){{"dialogue-ar", 25}, {"dialogue-en", 25}, {"items", 28 + 140}}));
+}
+
+TEST(Sounds, LoopsJoinWithoutAGapOrAClick) {
+    for (const std::string name : {"day", "night", "rain", "title", "splashing"}) {
+        SCOPED_TRACE(name);
+        const Samples loop = Decode(ResourceFolder() / "sounds" / (name + ".mp3"));
+        EXPECT_EQ(loop.size() % rate, 0u) << "the encoder's padding is being played";
+
+        constexpr int reach = rate / 20;
+        Samples join(loop.end() - reach, loop.end());
+        join.insert(join.end(), loop.begin(), loop.begin() + reach);
+        EXPECT_GT(Level(std::span(join).subspan(reach - 200, 400)), Level(loop) - 20);
+
+        // A click is a sharper turn in the wave than any near it.
+        int atSeam = 0;
+        int nearby = 0;
+        for (int i = 1; i + 1 < 2 * reach; ++i) {
+            int& sharpest = std::abs(i - reach) <= 2 ? atSeam : nearby;
+            sharpest = std::max(sharpest, std::abs(join[i - 1] - 2 * join[i] + join[i + 1]));
+        }
+        EXPECT_LE(atSeam, 1.5 * nearby);
+    }
+}
+
+}  // namespace
+}  // namespace qalam
