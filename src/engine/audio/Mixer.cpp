@@ -12,6 +12,9 @@ namespace {
 /// A voice's six buffers hold over a second of mono sound, which outlasts the loading of a scene.
 constexpr std::size_t streamBufferSamples = 8192;
 
+/// Wins back most of what OpenAL takes off a mono sound in sharing it between two speakers.
+constexpr float masterGain = 1.4f;
+
 ALint SourceValue(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
@@ -62,6 +65,7 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback(int voiceCount) {
 
 Mixer::Mixer(std::unique_ptr<Context> opened, int voiceCount) : context(std::move(opened)), voices(voiceCount) {
     context->Use();
+    alListenerf(AL_GAIN, masterGain);
     for (Voice& voice : voices) {
         alGenSources(1, &voice.source);
         alGenBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
