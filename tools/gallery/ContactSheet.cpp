@@ -14,6 +14,7 @@ constexpr float pagePixels = 1500;
 constexpr float margin = 6;
 constexpr float captionHeight = 16;
 constexpr float fontSize = 12;
+constexpr float meanLetterWidth = 7;
 constexpr Color paper{255, 255, 255};
 constexpr Color sky{200, 233, 246};
 constexpr Color captionInk{40, 50, 70};
@@ -42,23 +43,18 @@ Bitmap print(const std::string& text, float zoom) {
 
 }  // namespace
 
-Group& ContactSheet::AddCell(const std::string& caption, const Rect& content) {
-    const Vec2 size = content.Grown(margin).Size() + Vec2{0, caption.empty() ? 0 : captionHeight};
-    if ((cursor.x + size.x) * zoom > pagePixels) StartRow();
+void ContactSheet::Place(Group& group, const Rect& content, const std::string& caption) {
+    const float captionWidth = meanLetterWidth * static_cast<float>(caption.size());
+    const Vec2 size{std::max(content.w, captionWidth) + 2 * margin, content.h + 2 * margin + (caption.empty() ? 0 : captionHeight)};
+    if ((cursor.x + size.x) * zoom > pagePixels) cursor = {0, extent.y};
     const Rect cell{cursor.x, cursor.y, size.x, size.y};
     cursor.x = cell.Right();
     extent = {std::max(extent.x, cell.Right()), std::max(extent.y, cell.Bottom())};
 
-    stage.Add<Rectangle>(cell.Grown(-1), sky);
+    stage.Add<Rectangle>(cell.Grown(-1), sky).ToBack();
     if (!caption.empty())
         AddLabel(stage, caption, captionInk).SetPosition({cell.Centre().x, cell.y + captionHeight / 2 + 2});
-    Group& group = stage.Add<Group>();
-    group.SetPosition({cell.x + margin - content.x, cell.Bottom() - margin - content.Bottom()});
-    return group;
-}
-
-void ContactSheet::StartRow() {
-    cursor = {0, extent.y};
+    group.SetPosition({cell.Centre().x - content.Centre().x, cell.Bottom() - margin - content.Bottom()});
 }
 
 DisplayObject& ContactSheet::AddLabel(Group& group, const std::string& text, Color color) {

@@ -13,10 +13,11 @@ class ContactSheet {
 public:
     explicit ContactSheet(float pixelsPerUnit) : zoom(pixelsPerUnit) {}
 
-    /// A new group, placed so that `content`, a box in its own space, lies in the next free cell.
-    Group& AddCell(const std::string& caption, const Rect& content);
+    /// An empty group, to be filled and then placed.
+    Group& NewCell() { return stage.Add<Group>(); }
 
-    void StartRow();
+    /// Moves the group so that `content`, a box in its own space, lies in the next free place.
+    void Place(Group& group, const Rect& content, const std::string& caption);
 
     /// The text is centred on its position.
     DisplayObject& AddLabel(Group& group, const std::string& text, Color color);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,11 +11,15 @@ class Storage;
 
 /// What to put on a contact sheet, and where to save it.
 struct PageRequest {
-    /// None asks for all.
+    bool Wants(std::string_view name) const { return names.empty() || std::ranges::count(names, name) > 0; }
+    bool WantsAnimation(std::string_view name) const { return animations.empty() || std::ranges::count(animations, name) > 0; }
+
     std::vector<std::string> names;
     std::vector<std::string> animations;
     int frames = 8;
     bool unlabelled = false;
+    /// Draws from the high-resolution sheets.
+    bool sharp = true;
     float zoom = 1;
     std::filesystem::path output = "gallery.png";
 };
@@ -22,13 +27,10 @@ struct PageRequest {
 /// Each animation as a strip of frames on a ground line.
 void DrawRigs(Storage& storage, const PageRequest& request);
 
-/// At the size at which the letter panel shows them.
+/// All at one size, as a child has to tell them apart.
 void DrawIcons(Storage& storage, const PageRequest& request);
 
 /// The templates of the letters, with numbered strokes and arrows.
 void DrawGlyphs(Storage& storage, const PageRequest& request);
-
-/// An empty list lets everything through.
-bool IsListed(const std::vector<std::string>& list, std::string_view name);
 
 }  // namespace qalam

@@ -4,10 +4,6 @@
 #include "engine/system/Storage.h"
 #include "gallery/Pages.h"
 
-bool qalam::IsListed(const std::vector<std::string>& list, std::string_view name) {
-    return list.empty() || std::ranges::find(list, name) != list.end();
-}
-
 int main(int argc, char** argv) {
     using namespace qalam;
     Storage storage(QALAM_RESOURCES, {});
@@ -17,6 +13,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1)->fallthrough();
     app.add_option("-o,--output", request.output, "The PNG to write")->capture_default_str();
     app.add_option("-z,--zoom", request.zoom, "Pixels to a unit of the stage")->check(CLI::Range(0.25, 8.0));
+    app.add_flag("!--low", request.sharp, "Draw from the low-resolution sheets");
 
     CLI::App* rig = app.add_subcommand("rig", "Each animation as a strip of frames");
     rig->add_option("names", request.names)->required();
@@ -30,6 +27,10 @@ int main(int argc, char** argv) {
     icons->add_option("names", request.names);
     icons->add_flag("--unlabelled", request.unlabelled, "Leave the names out");
     icons->callback([&] { DrawIcons(storage, request); });
+
+    CLI::App* glyphs = app.add_subcommand("glyphs", "The letters' templates, with numbered strokes and arrows");
+    glyphs->add_option("names", request.names);
+    glyphs->callback([&] { DrawGlyphs(storage, request); });
 
     try {
         app.parse(argc, argv);

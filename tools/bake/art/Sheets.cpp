@@ -15,8 +15,6 @@ namespace {
 
 constexpr int largestSide = 2048;
 constexpr int extrusion = 2;
-/// The extrusion of the outermost frames may hang over the sheet's edge.
-constexpr int packingSide = largestSide + 2 * extrusion;
 
 struct Frame {
     std::string name;
@@ -25,10 +23,15 @@ struct Frame {
 
 using Group = std::vector<Frame>;
 
+/// A frame as wide or high as the sheet has to do without its extrusion.
+int extruded(int side) {
+    return std::max(side, std::min(side + 2 * extrusion, largestSide));
+}
+
 int packingArea(std::span<const Frame> frames) {
     int area = 0;
     for (const Frame& frame : frames) {
-        area += (frame.picture.width + 2 * extrusion) * (frame.picture.height + 2 * extrusion);
+        area += extruded(frame.picture.width) * extruded(frame.picture.height);
     }
     return area;
 }
@@ -38,10 +41,10 @@ class Sheet {
 public:
     /// Takes all of the frames or none.
     bool TryAdd(std::span<const Frame> added) {
-        if (area + packingArea(added) > packingSide * packingSide) return false;
+        if (area + packingArea(added) > largestSide * largestSide) return false;
         std::vector<stbrp_rect> trial = places;
         for (const Frame& frame : added) {
-            trial.push_back({.w = frame.picture.width + 2 * extrusion, .h = frame.picture.height + 2 * extrusion});
+            trial.push_back({.w = extruded(frame.picture.width), .h = extruded(frame.picture.height)});
         }
         if (!arrange(trial)) return false;
         places = std::move(trial);
@@ -56,9 +59,10 @@ public:
         nlohmann::json index = nlohmann::json::object();
         for (std::size_t i = 0; i < frames.size(); ++i) {
             const Bitmap& frame = frames[i]->picture;
-            picture.Paste(frame, places[i].x, places[i].y, extrusion);
-            rectangles.push_back(
-                {{"x", places[i].x}, {"y", places[i].y}, {"width", frame.width}, {"height", frame.height}});
+            const int x = places[i].x + (places[i].w - frame.width) / 2;
+            const int y = places[i].y + (places[i].h - frame.height) / 2;
+            picture.Paste(frame, x, y, extrusion);
+            rectangles.push_back({{"x", x}, {"y", y}, {"width", frame.width}, {"height", frame.height}});
             index[frames[i]->name] = i + 1;
         }
         const nlohmann::json sheet = {
@@ -69,19 +73,19 @@ public:
 
 private:
     static bool arrange(std::vector<stbrp_rect>& rectangles) {
-        std::vector<stbrp_node> nodes(packingSide);
+        std::vector<stbrp_node> nodes(largestSide);
         stbrp_context context;
-        stbrp_init_target(&context, packingSide, packingSide, nodes.data(), packingSide);
+        stbrp_init_target(&context, largestSide, largestSide, nodes.data(), largestSide);
         return stbrp_pack_rects(&context, rectangles.data(), static_cast<int>(rectangles.size())) != 0;
     }
 
     Bitmap blankPicture() const {
         int width = 1, height = 1;
         for (const stbrp_rect& place : places) {
-            width = std::max(width, place.x + place.w - extrusion);
-            height = std::max(height, place.y + place.h - extrusion);
+            width = std::max(width, place.x + place.w);
+            height = std::max(height, place.y + place.h);
         }
-        return {std::min(width, largestSide), std::min(height, largestSide)};
+        return {width, height};
     }
 
     std::vector<const Frame*> frames;
@@ -97,8 +101,7 @@ std::vector<Group> readGroups(const std::vector<Path>& files, bool high) {
         Group& group = groups.emplace_back();
         for (Piece& piece : ReadPieces(file)) {
             if (const auto [first, isNew] = origins.emplace(piece.name, file); !isNew) {
-                throw ContentError(file,
-                                   fmt::format("the frame {} also comes from {}", piece.name, first->second.string()));
+                throw ContentError(file, fmt::format("the frame {} also comes from {}", piece.name, first->second.string()));
             }
             group.push_back({piece.name, std::move(high ? piece.high : piece.low)});
         }
@@ -113,11 +116,9 @@ bool addToFirstWithRoom(std::vector<Sheet>& sheets, std::span<const Frame> frame
 
 ContentError overflow(const SheetSet& set, const Frame& frame, const std::vector<Group>& groups) {
     double sheetsNeeded = 0;
-    for (const Group& group : groups) sheetsNeeded += 1.0 * packingArea(group) / (packingSide * packingSide);
-    return {
-        set.base,
-        fmt::format("no room for {} ({} x {} pixels) on {} sheets of {} square; the set's frames cover {:.2f} sheets",
-                    frame.name, frame.picture.width, frame.picture.height, set.count, largestSide, sheetsNeeded)};
+    for (const Group& group : groups) sheetsNeeded += 1.0 * packingArea(group) / (largestSide * largestSide);
+    return {set.base, fmt::format("no room for {} ({} x {} pixels) on {} sheets of {} square; the set's frames cover {:.2f} sheets",
+                                  frame.name, frame.picture.width, frame.picture.height, set.count, largestSide, sheetsNeeded)};
 }
 
 }  // namespace
