@@ -85,7 +85,7 @@ TEST_F(ArtBakeTest, ABallRollsAlongTheGroundOnItsOutlineNotOnItsBox) {
 }
 
 TEST_F(ArtBakeTest, APlantedPartReachesTheGroundUnderATiltedParent) {
-    const SkeletonData data = bakeRig("animation sit 1\n body rotate 30\n leg rotate -30\n leg y planted\n grounded body");
+    const SkeletonData data = bakeRig("animation sit 1\n body rotate 30\n leg rotate -30\n leg y planted\n grounded");
     const Skeleton sitting = posed(data, "sit", 0);
     EXPECT_NEAR(sitting.Bones()[1].origin.y, -10, 0.4);
     EXPECT_NEAR(sitting.Bones()[2].origin.y, -20, 0.4);
@@ -123,15 +123,17 @@ TEST_F(ArtBakeTest, ABrokenRigIsRefusedWithItsLine) {
         {R"(<use id="a" href="#eye"/>)", "nothing is named #eye"},
     };
     for (const auto& broken : cases) {
-        const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'>\n" + broken.first + "</svg>";
-        EXPECT_THAT([&] { bakeRig("", svg); }, ThrowsMessage<bake::ContentError>(HasSubstr("stool.svg:2: " + broken.second)));
+        const std::string svg =
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'>\n" + broken.first + "</svg>";
+        EXPECT_THAT([&] { bakeRig("", svg); },
+                    ThrowsMessage<bake::ContentError>(HasSubstr("stool.svg:2: " + broken.second)));
     }
 }
 
 TEST_F(ArtBakeTest, SheetsHaveNeitherSeamsNorDarkFringes) {
     const bake::Drawing tile(write("tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">
         <rect y="4" width="8" height="4" fill="#f00" opacity="0.5"/></svg>)"));
-    WritePieces(folder / "tile.pieces", {tile.Whole("tile")});
+    bake::WritePieces(folder / "tile.pieces", {tile.Whole("tile")});
     bake::PackSheets({folder / "ui", true, 1}, {folder / "tile.pieces"});
 
     const Json frame = ParseJson(bake::ReadFile(folder / "ui1@2x.json"))["sheet"]["frames"][0];

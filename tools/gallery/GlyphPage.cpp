@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/display/Shapes.h"
 #include "gallery/ContactSheet.h"
 #include "gallery/Pages.h"
@@ -38,7 +40,7 @@ void addGlyph(ContactSheet& sheet, const Glyph& glyph, const Rect& area) {
         cell.Add<Circle>(badgeRadius, badge).SetPosition(stroke.points.front());
         sheet.AddLabel(cell, std::to_string(++number), colors::white).SetPosition(stroke.points.front());
     }
-    sheet.Place(cell, area, glyph.name + " " + glyph.variation);
+    sheet.Place(cell, area, fmt::format("{} {}", glyph.name.Text(), glyph.variation.Text()));
 }
 
 }  // namespace
@@ -47,11 +49,11 @@ void DrawGlyphs(Storage& storage, const PageRequest& request) {
     const GlyphTemplates templates(storage);
     Rect area;
     for (const Glyph& glyph : templates.All()) {
-        if (request.Wants(glyph.name)) area = area.United(glyph.Box().Grown(margin));
+        if (request.Wants(glyph.name.Text())) area = area.United(glyph.Box().Grown(margin));
     }
     ContactSheet sheet(request.zoom);
     for (const Glyph& glyph : templates.All()) {
-        if (request.Wants(glyph.name)) addGlyph(sheet, glyph, area);
+        if (request.Wants(glyph.name.Text())) addGlyph(sheet, glyph, area);
     }
     sheet.Save(request.output);
 }

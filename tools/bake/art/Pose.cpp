@@ -7,7 +7,7 @@ Pose::Pose(const Rig& posed) : rig(posed) {
 }
 
 Pose::Pose(const Rig& posed, const Motion& motion, float fraction) : Pose(posed) {
-    const float ground = Lowest({Rig::root}).value();
+    const float ground = lowestOf(limbs({Rig::root})).value();
     for (std::size_t part = 0; part < parts.size(); ++part) {
         const auto value = [&](Property property, float rest) { return motion.Value(part, property, fraction, rest); };
         parts[part] = {
@@ -18,20 +18,27 @@ Pose::Pose(const Rig& posed, const Motion& motion, float fraction) : Pose(posed)
             .shown = value(Property::shown, parts[part].shown ? 1 : 0) != 0};
     }
 
+    Parts planted = rig.ParentsFirst();
+    std::erase_if(planted, [&](std::size_t part) { return !std::get_if<Planted>(motion.Find(part, Property::y)); });
     // The root's own track lifts the rig off the ground, for a hop.
     const float level = ground + parts[Rig::root].shift.y;
-    settle(Rig::root, motion.groundedOn, level);
-    for (const std::size_t part : rig.ParentsFirst()) {
-        const Track* height = motion.Find(part, Property::y);
-        if (height && std::holds_alternative<Planted>(*height)) settle(part, {part}, level);
-    }
+    settle(Rig::root, limbs(motion.groundedOn, planted), level);
+    for (const std::size_t part : planted) settle(part, limbs({part}), level);
 }
 
-std::optional<float> Pose::Lowest(const std::vector<std::size_t>& limbs) const {
-    std::optional<float> lowest;
+Pose::Parts Pose::limbs(const Parts& starts, const Parts& cutOff) const {
+    Parts found;
     for (std::size_t part = 0; part < parts.size(); ++part) {
+        const auto carriesIt = [&](std::size_t start) { return rig.HangsOn(part, start); };
+        if (std::ranges::any_of(starts, carriesIt) && std::ranges::none_of(cutOff, carriesIt)) found.push_back(part);
+    }
+    return found;
+}
+
+std::optional<float> Pose::lowestOf(const Parts& measured) const {
+    std::optional<float> lowest;
+    for (const std::size_t part : measured) {
         if (!parts[part].shown || parts[part].alpha == 0) continue;
-        if (std::ranges::none_of(limbs, [&](std::size_t limb) { return rig.HangsOn(part, limb); })) continue;
         const Affine placed = placement(part);
         for (const Vec2 corner : rig.parts[part].outline) {
             const float y = placed.Map(corner).y;
@@ -49,8 +56,8 @@ Affine Pose::placement(std::size_t part) const {
     return part == Rig::root ? own : placement(drawn.parent) * own;
 }
 
-void Pose::settle(std::size_t moved, const std::vector<std::size_t>& limbs, float level) {
-    const std::optional<float> lowest = Lowest(limbs);
+void Pose::settle(std::size_t moved, const Parts& measured, float level) {
+    const std::optional<float> lowest = lowestOf(measured);
     if (!lowest) return;
     const Affine parent = moved == Rig::root ? Affine{} : placement(rig.parts[moved].parent);
     parts[moved].shift += parent.Unmap(parent.origin + Vec2{0, level - *lowest});

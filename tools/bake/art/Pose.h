@@ -24,15 +24,20 @@ public:
 
     const PartPose& operator[](std::size_t part) const { return parts[part]; }
 
-    /// The y of the lowest point that shows of these parts and of all that hang on them.
-    std::optional<float> Lowest(const std::vector<std::size_t>& limbs) const;
-
 private:
+    using Parts = std::vector<std::size_t>;
+
+    /// These parts and all that hang on them, without the limbs that start at `cutOff`.
+    Parts limbs(const Parts& starts, const Parts& cutOff = {}) const;
+
+    /// The y of the lowest point that shows.
+    std::optional<float> lowestOf(const Parts& measured) const;
+
     /// From where the part is drawn to where it is now.
     Affine placement(std::size_t part) const;
 
-    /// Shifts `moved` straight up or down until `limbs` reach down to `level`.
-    void settle(std::size_t moved, const std::vector<std::size_t>& limbs, float level);
+    /// Shifts `moved` straight up or down until the `measured` parts reach down to `level`.
+    void settle(std::size_t moved, const Parts& measured, float level);
 
     const Rig& rig;
     std::vector<PartPose> parts;
