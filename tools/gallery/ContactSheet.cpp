@@ -45,7 +45,8 @@ Bitmap print(const std::string& text, float zoom) {
 
 void ContactSheet::Place(Group& group, const Rect& content, const std::string& caption) {
     const float captionWidth = meanLetterWidth * static_cast<float>(caption.size());
-    const Vec2 size{std::max(content.w, captionWidth) + 2 * margin, content.h + 2 * margin + (caption.empty() ? 0 : captionHeight)};
+    const Vec2 size{std::max(content.w, captionWidth) + 2 * margin,
+                    content.h + 2 * margin + (caption.empty() ? 0 : captionHeight)};
     if ((cursor.x + size.x) * zoom > pagePixels) cursor = {0, extent.y};
     const Rect cell{cursor.x, cursor.y, size.x, size.y};
     cursor.x = cell.Right();

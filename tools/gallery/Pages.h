@@ -12,7 +12,9 @@ class Storage;
 /// What to put on a contact sheet, and where to save it.
 struct PageRequest {
     bool Wants(std::string_view name) const { return names.empty() || std::ranges::count(names, name) > 0; }
-    bool WantsAnimation(std::string_view name) const { return animations.empty() || std::ranges::count(animations, name) > 0; }
+    bool WantsAnimation(std::string_view name) const {
+        return animations.empty() || std::ranges::count(animations, name) > 0;
+    }
 
     std::vector<std::string> names;
     std::vector<std::string> animations;

@@ -34,7 +34,8 @@ private:
     /// The game stands a figure on the bottom of its setup pose, which is put on y 0 here.
     DisplayObject& addFigure(Group& strip, const std::string& name, Name animation, float phase) {
         const Vec2 size = sprites.SkeletonOf(fileOf(name)).size;
-        Sprite& figure = *figures.emplace_back(sprites.LoadSkeletal(strip, fileOf(name), size, animation, {0, -size.y / 2}));
+        Sprite& figure =
+            *figures.emplace_back(sprites.LoadSkeletal(strip, fileOf(name), size, animation, {0, -size.y / 2}));
         figure.SetAnimationPhase(phase);
         return *figure.GetDisplayObject();
     }
@@ -48,7 +49,8 @@ private:
         float x = 0;
         for (const auto& figure : strip.GetChildren()) figure->SetX(std::exchange(x, x + reach.w));
         strip.Add<Rectangle>(Rect{reach.x, 0, x, groundDepth}, sand).ToBack();
-        sheet.Place(strip, strip.LocalBounds(), fmt::format("{} {} {:g} s", name, animation.name.Text(), animation.duration));
+        sheet.Place(strip, strip.LocalBounds(),
+                    fmt::format("{} {} {:g} s", name, animation.name.Text(), animation.duration));
     }
 
     const PageRequest& request;

@@ -101,7 +101,8 @@ std::vector<Group> readGroups(const std::vector<Path>& files, bool high) {
         Group& group = groups.emplace_back();
         for (Piece& piece : ReadPieces(file)) {
             if (const auto [first, isNew] = origins.emplace(piece.name, file); !isNew) {
-                throw ContentError(file, fmt::format("the frame {} also comes from {}", piece.name, first->second.string()));
+                throw ContentError(file,
+                                   fmt::format("the frame {} also comes from {}", piece.name, first->second.string()));
             }
             group.push_back({piece.name, std::move(high ? piece.high : piece.low)});
         }
@@ -117,8 +118,10 @@ bool addToFirstWithRoom(std::vector<Sheet>& sheets, std::span<const Frame> frame
 ContentError overflow(const SheetSet& set, const Frame& frame, const std::vector<Group>& groups) {
     double sheetsNeeded = 0;
     for (const Group& group : groups) sheetsNeeded += 1.0 * packingArea(group) / (largestSide * largestSide);
-    return {set.base, fmt::format("no room for {} ({} x {} pixels) on {} sheets of {} square; the set's frames cover {:.2f} sheets",
-                                  frame.name, frame.picture.width, frame.picture.height, set.count, largestSide, sheetsNeeded)};
+    return {
+        set.base,
+        fmt::format("no room for {} ({} x {} pixels) on {} sheets of {} square; the set's frames cover {:.2f} sheets",
+                    frame.name, frame.picture.width, frame.picture.height, set.count, largestSide, sheetsNeeded)};
 }
 
 }  // namespace
