@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/Canvas.h"
 #include "engine/skeleton/SkeletonFile.h"
+#include "engine/skeleton/SkeletonView.h"
 
 namespace qalam {
 namespace {
@@ -87,6 +89,24 @@ TEST_F(SkeletonTest, MixingBringsBackABoneThatOnlyTheOldAnimationMovesByTheShort
     EXPECT_THAT(hand(), IsAt(0, 90));
     skeleton.Mix(animation("still"), 0, true, 2.0f / 3);
     EXPECT_THAT(hand(), IsAt(110 * std::cos(pi / 6), 35));
+}
+
+TEST_F(SkeletonTest, ASlotKeepsItsAlphaAndOutshinesTheTintOnlyWhenItsRedIsLowered) {
+    const Texture texture(Bitmap{1, 1, {Pixel{}}});
+    const std::vector regions(data.attachments.size(), TextureRegion::Whole(texture));
+    const auto drawn = [&](Color slotColor) {
+        SkeletonData coloured = data;
+        coloured.slots[0].setup.color = slotColor;
+        SkeletonView view(coloured, regions);
+        view.fill = {10, 20, 30};
+        Canvas canvas;
+        canvas.Begin(view.LocalBounds(), 1);
+        view.Render(canvas, {}, 0.5);
+        const Pixel pixel = canvas.Vertices().at(0).color;
+        return std::array<int, 4>{pixel.r, pixel.g, pixel.b, pixel.a};
+    };
+    EXPECT_THAT(drawn({255, 255, 255, 100}), testing::ElementsAre(10, 20, 30, 50));
+    EXPECT_THAT(drawn({254, 200, 0, 100}), testing::ElementsAre(254, 200, 0, 50));
 }
 
 TEST(SkeletonFile, NamesWhatIsWrongWithABrokenFile) {

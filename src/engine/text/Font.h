@@ -8,6 +8,9 @@
 
 namespace qalam {
 
+/// In the resources.
+inline constexpr std::string_view gameFontFile = "fonts/Harmattan-Regular.ttf";
+
 /// A typeface that shapes runs of Arabic or Latin text. A size is the height of the em square.
 class Font {
 public:
