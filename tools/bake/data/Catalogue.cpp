@@ -12,18 +12,6 @@ constexpr std::size_t mostPhysicsClasses = 16;
 /// Four icons, and a different one to replace any of them.
 constexpr std::size_t fewestBlocksOnOffer = 5;
 
-/// The types that the game makes by name.
-constexpr std::array typesMade{"apple", "appletree", "donkey",   "fireworks",   "lemon", "lemontree",
-                               "lion",  "pearl",     "redblock", "stinkycloud", "zebra"};
-
-/// The classes and types that some reaction looks for.
-constexpr std::array classesSought{
-    "allfood",      "animal", "ball",        "beehive",    "big",         "birdtarget",  "block",      "bone",
-    "bug",          "cake",   "climbLadder", "climber",    "flyer",       "food",        "frightened", "gazelle",
-    "gem",          "hill",   "jumpable",    "lavenders",  "lightsource", "peaceful",    "perch",      "poseAnimal",
-    "reactsToWind", "red",    "scary",       "shade",      "sleepy",      "smallanimal", "smellsgood", "smelly",
-    "solid",        "stump",  "tasty",       "terrifying", "tree",        "tv",          "whistler"};
-
 void require(const Records& records, bool condition, const std::string& problem) {
     if (!condition) throw ContentError(records.front().file.parent_path(), problem);
 }
