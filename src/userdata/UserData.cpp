@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "libs/Analytics.h"
 #include "libs/SoundPlayer.h"
 
 namespace qalam {
@@ -44,6 +45,8 @@ bool UserData::saveData() const {
 void UserData::Succeeded(const BlockOffer& offer) {
     letterdata.SucceededLetter(*offer.letter);
     blockdata.GotBlock(offer.block);
+    Analytics().logEvent("letter",
+                         {{"name", offer.letter->name.Text()}, {"variation", offer.letter->variation.Text()}});
 }
 
 bool UserData::PlayDialogueOnce(std::string_view id, std::function<void()> onSkip, std::function<void(bool)> onDone,
