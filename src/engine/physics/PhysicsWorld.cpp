@@ -24,6 +24,7 @@ struct ClosestHit final : b2RayCastCallback {
         return fraction;
     }
 
+    const Body* ignored = nullptr;
     std::optional<RayHit> hit;
 };
 
@@ -77,8 +78,9 @@ void PhysicsWorld::step() {
     for (Body* body : bodies) body->showHalfway();
 }
 
-std::optional<RayHit> PhysicsWorld::RayCast(Vec2 from, Vec2 to) {
+std::optional<RayHit> PhysicsWorld::RayCast(Vec2 from, Vec2 to, const Body* ignored) {
     ClosestHit closest;
+    closest.ignored = ignored;
     const bool hasLength = b2DistanceSquared(ToMetres(from), ToMetres(to)) > 0;
     if (hasLength) timed(secondsInBox2d, [&] { world->RayCast(&closest, ToMetres(from), ToMetres(to)); });
     return closest.hit;

@@ -26,7 +26,7 @@ public:
     void Update();
 
     /// The closest element on the way, sensors included, except one that the ray starts in.
-    std::optional<RayHit> RayCast(Vec2 from, Vec2 to);
+    std::optional<RayHit> RayCast(Vec2 from, Vec2 to, const Body* ignored = nullptr);
 
     /// Outlines every body, for developers.
     void DrawOutlines(Brush& brush) const;
