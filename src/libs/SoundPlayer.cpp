@@ -84,7 +84,7 @@ void SoundPlayer::releaseSounds() {
     sounds.clear();
 }
 
-std::optional<Channel> SoundPlayer::play(Name name, Playback playback) {
+std::optional<Channel> SoundPlayer::play(Name name, PlayOptions playback) {
     const auto found = std::ranges::find(sounds, name, &NamedSound::name);
     if (found != sounds.end()) return audio.Play(found->sound, std::move(playback));
     Log("no sound named {}", name.Text());

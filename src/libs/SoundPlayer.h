@@ -10,7 +10,7 @@
 
 namespace qalam {
 
-struct Playback;
+struct PlayOptions;
 
 /// Makes every sound of the game: ambience, effects and, as a `DialogueQueue`, the spoken lines.
 class SoundPlayer final : public DialogueQueue {
@@ -46,7 +46,7 @@ private:
     };
 
     void releaseSounds();
-    std::optional<Channel> play(Name name, Playback playback);
+    std::optional<Channel> play(Name name, PlayOptions playback);
     bool isInEarshot(const SoundSource* source) const;
     void emit(Name name, const SoundSource* source);
 

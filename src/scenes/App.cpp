@@ -12,7 +12,7 @@ App::App(const Options& options)
       audio(options.audio, ResourceFolder()),
       images(storage, options.viewport.IsHighResolution()),
       sprites(storage, images),
-      font(ResourceFolder() / "fonts/Harmattan-Regular.ttf"),
+      font(ResourceFolder() / gameFontFile),
       stage(options.viewport),
       blockTypes(storage),
       alphabet(storage),

@@ -63,7 +63,7 @@ void Audio::Release(const Sound& sound) {
     mixer->Release(sound.buffer);
 }
 
-std::optional<Channel> Audio::Play(const Sound& sound, Playback playback) {
+std::optional<Channel> Audio::Play(const Sound& sound, PlayOptions playback) {
     const std::optional number = findFreeChannel(playback.firstChannel.value_or(reserved + 1));
     if (!number) return std::nullopt;
 

@@ -24,7 +24,7 @@ enum class AudioOutput {
 };
 
 /// How to play a sound.
-struct Playback {
+struct PlayOptions {
     /// The first free channel counting from this one is taken; by default, the first that is not reserved.
     std::optional<int> firstChannel;
     bool loop = false;
@@ -58,7 +58,7 @@ public:
     void ReserveChannels(int count) { reserved = count; }
 
     /// Nothing, and no completion, when no channel is free or a stream's file has gone.
-    std::optional<Channel> Play(const Sound& sound, Playback playback = {});
+    std::optional<Channel> Play(const Sound& sound, PlayOptions playback = {});
     bool IsActive(Channel channel) const;
     void SetVolume(Channel channel, float volume);
     void Stop(Channel channel);
