@@ -1,6 +1,7 @@
 #include "menu/recognizer/Recognizer.h"
 
 #include "engine/core/Log.h"
+#include "libs/Analytics.h"
 #include "menu/recognizer/StrokeScore.h"
 
 namespace qalam {
@@ -32,6 +33,7 @@ DisplayObject& Recognizer::HelpStroke(Callback onFirstPass) {
 void Recognizer::judge(const geometry::Points& drawn) {
     const GlyphStroke& target = currentLetter->strokes[currentTargetStroke];
     const float score = ScoreStroke(drawn, target, painter.Fit());
+    Analytics().logEvent("stroke", {{"letter", currentLetter->name.Text()}, {"score", score}});
     if (score > AcceptanceThreshold(target)) {
         accept(score);
     } else {

@@ -49,6 +49,7 @@ public:
 
     const Glyph& CurrentLetter() const { return *currentLetter; }
     TracingGuide& Help() { return help; }
+    const TracingGuide& Help() const { return help; }
 
 private:
     static constexpr float noScore = -1;
