@@ -1,6 +1,7 @@
 #include "scenes/App.h"
 
 #include "libs/InstallReports.h"
+#include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 
 namespace qalam {
@@ -20,6 +21,7 @@ App::App(const Options& options)
       context{device,      storage, random,    stage,      images,   sprites,     font,
               soundPlayer, adverts, analytics, blockTypes, alphabet, sceneManager} {
     soundPlayer.LoadSounds();
+    sceneManager.Register(scenes::game, [this] { return std::make_unique<GameScene>(context); });
     sceneManager.Register(scenes::mainmenu, [this] { return std::make_unique<MainMenuScene>(context); });
 }
 

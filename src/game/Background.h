@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/Sky.h"
+
+namespace qalam {
+
+/// Everything behind the level (the sky and the parallax layers), with the wind, the weather and the ambience.
+class Background {
+public:
+    explicit Background(Game& game);
+    ~Background();
+
+    void Update(float dt);
+    void SetTint(Color tint);
+
+    /// Only weather that was `spawned` frightens animals with its lightning.
+    void SetWeather(const Name& name, bool spawned, std::optional<float> strongestWind = {});
+    const Name& CurrentWeather() const { return currentWeather; }
+    void SetWind(float wind) { targetWind = wind; }
+    float CurrentWind() const { return currentwind; }
+
+    /// Puts an effect beside the moon (level 0) or on a parallax layer, and returns where the point lies in that space.
+    Vec2 Insert(int level, DisplayObject& object, Vec2 point);
+    /// An x of the world in the space of a parallax layer.
+    float ScaleX(float x, int level) const { return x * layers.at(level - 1).speed; }
+
+    Sky sky;
+
+private:
+    struct Layer {
+        float speed;
+        Group& group;
+        Group& pieces;
+        Group& attached;
+    };
+    static constexpr float calmWind = 5;
+
+    void scroll();
+    void blow(float dt);
+    float drawWeather(float dt);
+    void chooseAmbience();
+
+    Game& game;
+    Group& cloudLayer;
+    std::vector<Layer> layers;
+    Name currentWeather = weathers::clear;
+    float maxWind = calmWind;
+    float targetWind = 0;
+    float currentwind = 0;
+    std::optional<float> lastCameraX;
+};
+
+}  // namespace qalam

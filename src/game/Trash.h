@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/display/Owned.h"
+#include "engine/display/DisplayObject.h"
+
+namespace qalam {
+
+class Game;
+
+/// The bin that shows while a block is held, and swallows what is dropped on it.
+class Trash {
+public:
+    explicit Trash(Game& game);
+
+    /// Follows the finger that holds a block: faint while it is elsewhere, bright and shaking once it is over the bin.
+    void Hover(Vec2 finger);
+    bool isObjectWithinTrash(Vec2 finger) const { return icon->BoundsInParent().Contains(finger); }
+    void ShowTrash(float alpha);
+    void HideTrash();
+    void StartShakeTrash();
+    void TrashShakeUpdate(float dt);
+
+    static constexpr float faint = 0.3F;
+
+private:
+    void fadeTo(float alpha, float milliseconds);
+
+    Owned<DisplayObject> icon;
+    Ticket transition;
+    float targetAlpha = 0;
+    float shakeduration = 0;
+};
+
+}  // namespace qalam

@@ -1,0 +1,83 @@
+#include "game/behaviour/InteractionManager.h"
+
+#include "game/Game.h"
+#include "game/entities/Entity.h"
+
+namespace qalam {
+
+void InteractionManager::AddEye(const Eye& eye) {
+    std::erase_if(eyes, [&](const Eye& other) { return other.name == eye.name; });
+    eyes.push_back(eye);
+}
+
+void InteractionManager::AddBehaviour(Behaviour& behaviour, Priority priority) {
+    Keep(behaviour);
+    behaviours.push_back({[&behaviour](Step step) { return behaviour.Run(step); }, priority});
+}
+
+void InteractionManager::Create() {
+    std::ranges::stable_sort(eyeReactions, {}, &ReactionEntry::priority);
+    std::ranges::stable_sort(contactReactions, {}, &ReactionEntry::priority);
+    std::ranges::stable_sort(behaviours, {}, &BehaviourEntry::priority);
+    triggered.reserve(eyeReactions.size() + contactReactions.size());
+}
+
+void InteractionManager::Run(Step step) {
+    triggered.clear();
+    ObserveCollisions();
+    Observe();
+    Act();
+    Behave(step);
+}
+
+void InteractionManager::ObserveCollisions() {
+    for (const Entity::Touch& touch : owner.collisions) {
+        if (!touch.target) continue;
+        trigger(contactReactions, {touch.began ? eyes::collisionBegan : eyes::collisionEnded, *touch.target, touch.position});
+    }
+}
+
+void InteractionManager::Observe() {
+    const Vec2 reach{owner.data.width * static_cast<float>(owner.lookDirection), owner.data.height};
+    for (const Eye& eye : eyes) {
+        const Vec2 from = owner.Position() + eye.start * reach;
+        const auto hit = owner.game.physics.RayCast(from, from + eye.vector * reach, owner.body.get());
+        if (!hit) continue;
+        Entity& seen = Entity::Of(*hit->body);
+        if (!seen.destroy) trigger(eyeReactions, {eye.name, seen, hit->position, hit->normal});
+    }
+}
+
+void InteractionManager::trigger(const std::vector<ReactionEntry>& reactions, const Sighting& sighting) {
+    for (const ReactionEntry& reaction : reactions) {
+        if (sighting.other.Is(reaction.className)) triggered.push_back({&reaction, sighting});
+    }
+}
+
+void InteractionManager::Act() {
+    for (const Triggered& entry : triggered) entry.reaction->notice(entry.sighting);
+}
+
+void InteractionManager::Behave(Step step) {
+    for (const BehaviourEntry& behaviour : behaviours) {
+        if (behaviour.act(step) == Flow::hold) return;
+    }
+}
+
+void InteractionManager::ForgetFacts() {
+    for (const auto& forget : forgetters) forget();
+}
+
+void InteractionManager::Persist(Archive& archive) {
+    for (Behaviour* behaviour : kept) behaviour->Persist(archive);
+}
+
+void InteractionManager::Loaded() {
+    for (Behaviour* behaviour : kept) behaviour->Loaded();
+}
+
+void InteractionManager::Destroy() {
+    for (Behaviour* behaviour : kept) behaviour->Destroy();
+}
+
+}  // namespace qalam

@@ -1,0 +1,62 @@
+#include "game/behaviour/basicBehaviours.h"
+#include "game/entities/Animal.h"
+
+namespace qalam::behaviours {
+
+void Startle(Animal& animal) {
+    if (!animal.AI.scaredEye.Empty()) animal.Frighten(animal.AI.scary.Get());
+    if (animal.AI.touched && animal.isSleeping) animal.Frighten();
+}
+
+Flow EscapeScary(Animal& animal) {
+    const Facts& facts = animal.AI;
+    if (animal.isBusyWithGem) return Flow::next;
+    if (facts.scaredEye == eyes::back) animal.actions->Sprint(4);
+    if (facts.scaredEye != eyes::front) return Flow::next;
+    facts.backToTheWall || facts.backToScary ? animal.actions->Sprint(3) : animal.actions->ForceTurnAround();
+    return Flow::hold;
+}
+
+Flow HopFromScary(Animal& animal, Vec2 jump) {
+    if (animal.AI.scaredEye == eyes::back) animal.actions->Jump(jump);
+    if (animal.AI.scaredEye != eyes::front) return Flow::next;
+    animal.AI.backToTheWall ? animal.actions->Jump(jump) : animal.actions->TurnAround();
+    return Flow::hold;
+}
+
+Flow EscapeFromSmelly(Animal& animal, Step step) {
+    if (!animal.AI.smell) return Flow::next;
+    animal.actions->TurnAround();
+    animal.actions->Walk(step.dt);
+    return Flow::hold;
+}
+
+void fleeTerrifying(Animal& animal) {
+    if (!animal.AI.Terrifying) return;
+    animal.actions->TurnAwayFrom(animal.AI.Terrifying->X());
+    animal.actions->Sprint(2);
+}
+
+Flow CowerWhileFrightened(Animal& animal) {
+    animal.mood = animal.persistent.IsFrightened ? moods::scared : moods::normal;
+    return animal.persistent.IsFrightened ? Flow::hold : Flow::next;
+}
+
+Flow FleeFrightener(Animal& animal) {
+    if (const Ref<> frightener = std::exchange(animal.persistent.frightener, {})) {
+        animal.actions->TurnAwayFrom(frightener->X());
+        animal.actions->Sprint(3);
+    } else if (animal.persistent.IsFrightened) {
+        animal.actions->Brake();
+    }
+    return CowerWhileFrightened(animal);
+}
+
+Flow ShakeOffBugs(Animal& animal) {
+    const Ref<>& frightener = animal.persistent.frightener;
+    if (!animal.persistent.IsFrightened || (frightener && frightener->Is(classes::bug))) return CowerWhileFrightened(animal);
+    animal.actions->Sprint(4);
+    return Flow::next;
+}
+
+}  // namespace qalam::behaviours

@@ -1,0 +1,33 @@
+#include "game/behaviour/Climber.h"
+#include "game/behaviour/Tongue.h"
+#include "game/entities/animals/AnimalKind.h"
+
+namespace qalam {
+
+/// Climbs trees, and catches bugs with its tongue.
+class Gecko final : public Animal {
+public:
+    using Animal::Animal;
+
+    void Clicked() override {
+        if (!WakeIfAsleep()) tongue.Flick();
+    }
+
+private:
+    void CreateInteractions() override {
+        interaction.Add(sets::Animal, sets::Walking, sets::Peaceful);
+        interaction.AddEye(eyes::BugEye());
+        interaction.AddReaction(reactions::seeBug, 50);
+        interaction.AddBehaviour(climber, Climber::priority);
+        interaction.AddBehaviour(tongue, 50);
+        SetMaxSpeed(100);
+        moodAnimations[moods::climbing] = "climb";
+    }
+
+    Climber climber{*this};
+    Tongue tongue{*this, {0.3F * data.width, 8}};
+};
+
+template struct Kind<Gecko>;
+
+}  // namespace qalam

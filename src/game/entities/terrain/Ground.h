@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/entities/terrain/EnvironmentImage.h"
+
+namespace qalam {
+
+/// One tile of the strip that everything stands on.
+class Ground : public EnvironmentImage {
+public:
+    static constexpr Vec2 size{256, 128};
+
+    Ground(Game& world, std::string_view image, float x)
+        : EnvironmentImage(world, image, Rect::Around({x, worldHeight}, size),
+                           {classes::environment, classes::solid, classes::sticky, classes::ground}) {
+        data.physics->bounce = 0.1F;
+        data.areas.physics = {{-128, -44}, {128, -44}, {128, 64}, {-128, 64}};
+    }
+};
+
+}  // namespace qalam

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/display/Group.h"
+#include "engine/display/Viewport.h"
+#include "game/Context.h"
+#include "game/World.h"
+
+namespace qalam {
+
+class Game;
+
+/// One ingredient of the weather. It fades in over five seconds when it is started, and out when it is stopped.
+class WeatherEffect {
+public:
+    WeatherEffect(Context& context, std::vector<Name> types) : context(context), types(std::move(types)) {}
+    virtual ~WeatherEffect() = default;
+
+    bool Serves(const Name& weather) const { return std::ranges::find(types, weather) != types.end(); }
+    /// With a game, the effect may act on its animals.
+    void Start(Game* world);
+    void Stop();
+    /// Once an update, running or not.
+    void Draw(Group& parent, float dt);
+    /// Takes the effect off the stage; its strength stays for the next visit.
+    virtual void Destroy();
+
+    /// Shifts the content against the camera's movement.
+    virtual void Move(float /*dx*/) {}
+    /// The factor by which the effect darkens the world.
+    virtual float GetTint() const { return 1; }
+    float Strength() const { return alpha; }
+
+protected:
+    /// One of many pictures, and how near it is: from 0 to 9, which sets its size and its speed.
+    struct Piece {
+        DisplayObject* picture;
+        int number;
+
+        float Nearness() const { return static_cast<float>(number % 10); }
+    };
+
+    /// Fills a new `group`.
+    virtual void Create() = 0;
+    virtual void Update(float dt) = 0;
+
+    Piece& AddPiece(std::string_view image, Vec2 size, Vec2 position);
+    /// Nearer pieces move further.
+    void ShiftPieces(float dx);
+    float Overcast() const { return 1 - 0.2F * alpha; }
+    /// Anywhere across the screen.
+    float RandomX() const { return context.random.Whole(1, static_cast<int>(contentWidth) + 20) - 20; }
+
+    Context& context;
+    Game* game = nullptr;
+    Owned<Group> group;
+    std::vector<Piece> pieces;
+    float alpha = 0;
+
+private:
+    static constexpr float transitionMax = 5;
+
+    std::vector<Name> types;
+    float transition = transitionMax;
+    float transitionStart = 0;
+    float transitionEnd = 0;
+};
+
+}  // namespace qalam
