@@ -8,7 +8,8 @@
 
 namespace qalam {
 
-/// A player's world with nothing in it, at a standstill of eight in the morning, for scenes played through the real engine.
+/// A player's world with nothing in it, at a standstill of eight in the morning, for scenes played through the real
+/// engine.
 class World : public Harness {
 public:
     /// The view's centre when the world opens.
@@ -47,7 +48,8 @@ public:
     void LoadWorld(std::string_view text);
 
     /// Runs on while taking `frames` pictures `seconds` apart around an entity, and saves them side by side.
-    void SaveStrip(const std::filesystem::path& file, Entity& subject, int frames, float seconds, Vec2 size = {320, 300});
+    void SaveStrip(const std::filesystem::path& file, Entity& subject, int frames, float seconds,
+                   Vec2 size = {320, 300});
 
 private:
     void keepHour();
@@ -57,6 +59,9 @@ private:
 };
 
 /// The base of a test suite that plays in a `World`.
-class WorldFixture : public testing::Test, public World {};
+class WorldFixture : public testing::Test, public World {
+public:
+    using World::Run;
+};
 
 }  // namespace qalam

@@ -18,10 +18,10 @@ public:
         bool isPrivate = false;
     };
 
-    static constexpr Ray upRay{"up", {0, -0.5F}, {0, -0.5F}};
-    static constexpr Ray downRay{"down", {0, 0.5F}, {0, 0.5F}};
-    static constexpr Ray leftRay{"left", {-0.5F, 0}, {-0.5F, 0}};
-    static constexpr Ray rightRay{"right", {0.5F, 0}, {0.5F, 0}};
+    static constexpr Ray upRay{"up", {0, -0.5F}, {0, -0.5F}, false};
+    static constexpr Ray downRay{"down", {0, 0.5F}, {0, 0.5F}, false};
+    static constexpr Ray leftRay{"left", {-0.5F, 0}, {-0.5F, 0}, false};
+    static constexpr Ray rightRay{"right", {0.5F, 0}, {0.5F, 0}, false};
 
     explicit Sticky(const Birth& birth);
 
