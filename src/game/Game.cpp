@@ -51,6 +51,7 @@ void Game::Enter(Menu& letterPanel) {
     ui->setOptionsCallbacks([this] { return menu->ToggleClickToSpawn(); }, [this] { return togglePhysicsDrawing(); });
     SetWeather(weathers::clear);
     context.soundPlayer.SetGame(*this);
+    context.soundPlayer.ForgetAmbience();
 }
 
 // On a player's first visit, the panel and the map appear only when the pen has finished introducing itself.
@@ -60,7 +61,8 @@ void Game::introducePen() {
         menu->Display(instant);
         ui->Display(instant);
     });
-    data.PlayDialogueOnce("ZK-33", [show] { show(true); }, [show](bool) { show(false); });
+    data.PlayDialogueOnce(
+        "ZK-33", [show] { show(true); }, [show](bool) { show(false); });
 }
 
 void Game::ShowLoadedWorld() {

@@ -25,6 +25,9 @@ public:
     /// Cross-fades to an endless background, unless it is the one last asked for.
     void PlayAmbience(Name name);
 
+    /// Lets the next `PlayAmbience` start even the one last asked for, which `Exit` has silenced.
+    void ForgetAmbience() { lastAmbienceSound = {}; }
+
     /// A sound with a source plays only while the camera shows it, and the animals nearby hear it.
     /// When nothing plays, the channel names nothing and `onComplete` never runs.
     Channel PlayOnce(Name name, const SoundSource* source = nullptr, std::function<void()> onComplete = {});

@@ -11,6 +11,7 @@ constexpr float firstHungerTime = 120;
 constexpr float uprightingSpeed = 100;
 constexpr float napCauseSlack = 30;
 constexpr float fastestSprint = 10;
+constexpr float takeOffSpeed = 30;
 // As shares of the radius below the centre.
 constexpr float groundContactDepth = 0.5F;
 constexpr float blockContactDepth = 0.6F;
@@ -98,7 +99,8 @@ void Animal::Collision(const Contact& contact) {
 
 void Animal::standOn(const Contact& contact) {
     const Vec2 up = contact.ownPosition - contact.point;
-    if (-up.y < groundContactDepth * Radius()) return;
+    const bool isTakingOff = contact.phase == Contact::Phase::touching && body->Velocity().y < -takeOffSpeed;
+    if (isTakingOff || -up.y < groundContactDepth * Radius()) return;
     if (data.areas.multibodies.empty()) targetRotation = std::round(Degrees(up.Angle()) + 90);
     footing.Land({Of(contact.other), contact.otherElement, targetRotation});
 }
