@@ -37,7 +37,7 @@ constexpr float pulseTime = 1000;
 
 }  // namespace
 
-MenuLayout::MenuLayout(const Context& context) : context(context), menuGroup(context.stage.Add<Group>()) {
+MenuLayout::MenuLayout(const Context& context, Group& view) : context(context), menuGroup(view.Add<Group>()) {
     menuGroup->SetX(closedX());
     menuGroup->alpha = 0;
     addPage();

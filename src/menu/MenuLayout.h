@@ -14,7 +14,7 @@ struct Context;
 class MenuLayout {
 public:
     /// Closed, and hidden until `Display`.
-    explicit MenuLayout(const Context& context);
+    MenuLayout(const Context& context, Group& view);
 
     Group& MenuGroup() { return *menuGroup; }
 

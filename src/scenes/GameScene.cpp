@@ -9,10 +9,11 @@
 namespace qalam {
 
 void GameScene::Enter(Group& view, const SceneParameters& parameters) {
-    data.emplace(parameters.player, context.storage, context.random, context.soundPlayer, context.blockTypes, context.alphabet);
+    data.emplace(parameters.player, context.storage, context.random, context.soundPlayer, context.blockTypes,
+                 context.alphabet);
     context.soundPlayer.SetLanguage(parameters.language.Text());
     game.emplace(context, *data, memory, view);
-    menu.emplace();
+    menu.emplace(*game);
     game->Enter(*menu);
     menu->SetIcons(data->GetStartBlocks());
     statemanager::Load(*game);
@@ -29,6 +30,7 @@ void GameScene::Exit() {
 
 void GameScene::OnFrame(double time) {
     game->Update(time);
+    menu->Update(time);
 }
 
 bool GameScene::OnKey(const KeyEvent& event) {

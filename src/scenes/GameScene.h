@@ -2,8 +2,8 @@
 
 #include "engine/system/SceneManager.h"
 #include "game/Game.h"
-#include "game/Menu.h"
 #include "game/WorldMemory.h"
+#include "menu/LetterPanel.h"
 #include "userdata/UserData.h"
 
 namespace qalam {
@@ -21,25 +21,14 @@ public:
     void OnUnhandledError(const char* message) override;
 
     Game& GetGame() { return *game; }
+    LetterPanel& GetPanel() { return *menu; }
 
 private:
-    /// Holds the offers until the letter panel takes its place.
-    struct Offers final : Menu {
-        void Display(bool) override {}
-        std::vector<BlockOffer> GetIconList() const override { return offers; }
-        void SetIcons(std::vector<BlockOffer> icons) override { offers = std::move(icons); }
-        bool ToggleClickToSpawn() override { return false; }
-        void AnimatePenOnce(Name) override {}
-        void SetPenTarget(Vec2) override {}
-
-        std::vector<BlockOffer> offers;
-    };
-
     Context& context;
     WorldMemory memory;
     std::optional<UserData> data;
     std::optional<Game> game;
-    std::optional<Offers> menu;
+    std::optional<LetterPanel> menu;
 };
 
 }  // namespace qalam

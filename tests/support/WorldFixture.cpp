@@ -97,8 +97,14 @@ Vec2 World::OnScreen(Vec2 worldPoint) {
     return GetGame().gameGroup.LocalToContent(worldPoint);
 }
 
-void World::SaveAndLoad() {
+// Left to its tutorial, the letter panel would open by itself and pause the world in mid-test.
+void World::enter() {
     GoTo(scenes::game);
+    dynamic_cast<LetterPanel&>(GetGame().GetMenu()).EndTutorial();
+}
+
+void World::SaveAndLoad() {
+    enter();
     keepHour();
 }
 
@@ -111,7 +117,7 @@ void World::LoadWorld(std::string_view text) {
     GetContext().scenes.Leave();
     GetContext().storage.Write(worldFile(), text);
     heldHour.reset();
-    GoTo(scenes::game);
+    enter();
 }
 
 void World::SaveStrip(const std::filesystem::path& file, Entity& subject, int frames, float seconds, Vec2 size) {
@@ -129,7 +135,8 @@ void World::SaveStrip(const std::filesystem::path& file, Entity& subject, int fr
         const int left = std::clamp(static_cast<int>(corner.x), 0, screen.width - width);
         const int top = std::clamp(static_cast<int>(corner.y), 0, screen.height - height);
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) strip.pixels[(y * frames + frame) * width + x] = screen.At(left + x, top + y);
+            for (int x = 0; x < width; ++x)
+                strip.pixels[(y * frames + frame) * width + x] = screen.At(left + x, top + y);
         }
     }
     std::filesystem::create_directories(file.parent_path());

@@ -52,6 +52,7 @@ public:
                    Vec2 size = {320, 300});
 
 private:
+    void enter();
     void keepHour();
 
     std::optional<Hour> heldHour;

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "game/entities/Entity.h"
+#include "menu/Slate.h"
+#include "scenes/GameScene.h"
+#include "support/Harness.h"
+
+namespace qalam {
+namespace {
+
+using testing::ElementsAre;
+
+/// A new player's first visit to an empty world.
+class LetterPanelTest : public testing::Test, public Harness {
+protected:
+    using Harness::Run;
+
+    static constexpr Vec2 firstIcon{65, 154};
+    static constexpr Vec2 secondIcon{65, 307};
+    static constexpr Vec2 besideThePanel{950, 600};
+
+    explicit LetterPanelTest(const Options& options = {}) : Harness(options) {
+        GetContext().storage.Write(PlayerFile(1, playerFiles::world), R"({"entities": []})");
+        GoTo(scenes::game);
+        EXPECT_TRUE(RunUntil(20, [&] { return TimesPlayed("ZK-21") == 1; }));
+        Run(0.5F);
+    }
+
+    GameScene& scene() { return dynamic_cast<GameScene&>(*GetContext().scenes.Current()); }
+    LetterPanel& panel() { return scene().GetPanel(); }
+    Game& game() { return scene().GetGame(); }
+    LetterProgress& isolated(Name letter) { return *game().data.Letters().GetLetter(letter, "isolated"); }
+    std::size_t spawned() { return game().GetEntities().size() + game().WaitingBlocks().size(); }
+    Vec2 nib() { return panel().GetPen().GetDisplayObject().ContentPosition(); }
+    Handwriting strokesOf(Name letter) {
+        return ExactHandwriting(Templates().Find(letter, "isolated"), GetStage().viewport);
+    }
+    void scribble() { Drag({100, 300}, {120, 300}); }
+
+    int timesPlayed(std::initializer_list<std::string_view> lines) {
+        int times = 0;
+        for (const std::string_view line : lines) times += TimesPlayed(line);
+        return times;
+    }
+
+    void offerSecond(Name block, Name letter) {
+        std::vector<BlockOffer> offers = panel().GetIconList();
+        offers[1] = {block, &isolated(letter)};
+        panel().SetIcons(offers);
+    }
+
+    void open(Vec2 icon) {
+        Tap(icon);
+        ASSERT_TRUE(RunUntil(1, [&] { return panel().IsOpen(); }));
+    }
+
+    void write(Name letter) { TraceLetter(GetStage(), Templates().Find(letter, "isolated")); }
+
+    bool penReaches(Vec2 point, float seconds = 15) {
+        return RunUntil(seconds, [&] { return (nib() - point).Length() < 20; });
+    }
+};
+
+TEST_F(LetterPanelTest, ATracedLetterEarnsItsBlock) {
+    offerSecond("lion", "alif");
+    open(secondIcon);
+    EXPECT_TRUE(game().Paused());
+    EXPECT_TRUE(penReaches(strokesOf("alif")[0].front()));
+    EXPECT_TRUE(penReaches(strokesOf("alif")[0].back()));
+    EXPECT_TRUE(RunUntil(10, [&] { return TimesPlayed(GetContext().blockTypes.Get("lion").sound) == 1; }));
+    EXPECT_EQ(timesPlayed({"ZK-23", isolated("alif").sound, "ZK-35"}), 3);
+
+    write("alif");
+    EXPECT_FALSE(game().Paused());
+    EXPECT_EQ(TimesPlayed("success"), 1);
+    Run(0.6F);
+    Tap(firstIcon);
+    EXPECT_EQ(spawned(), 0) << "not before the stars have gone";
+    Run(1.5F);
+    EXPECT_FALSE(panel().IsOpen()) << "the icons rest while the stars run";
+    ASSERT_EQ(spawned(), 1);
+    EXPECT_EQ(game().GetEntities().front()->type.Text(), "lion");
+    EXPECT_NE(panel().GetIconList()[1].block.Text(), "lion");
+    EXPECT_EQ(timesPlayed({"ZK-14", "ZK-15", "ZK-16", "ZK-17", "ZK-18", "ZK-19"}), 1);
+
+    GoTo(scenes::game);
+    EXPECT_EQ(isolated("alif").succeeded, 1);
+    EXPECT_TRUE(game().data.Blocks().SpawnedBlock("lion"));
+}
+
+TEST_F(LetterPanelTest, EveryStrokeIsRecordedAndARejectionBringsBackHelp) {
+    offerSecond("egg", "ta2");
+    isolated("ta2").helpLevel = 3;
+    const Handwriting strokes = strokesOf("ta2");
+    open(secondIcon);
+    Stroke(strokes[0]);
+    scribble();
+    EXPECT_EQ(isolated("ta2").helpLevel, 2);
+    EXPECT_TRUE(penReaches(strokes[1].front()));
+    EXPECT_EQ(timesPlayed({"ZK-11", "ZK-12", "ZK-13"}), 1);
+    Step(5);
+    Stroke(strokes[1]);
+    Stroke(strokes[2]);
+    Run(3);
+    EXPECT_THAT(isolated("ta2").lastStrokes, ElementsAre(true, false, true, true));
+    EXPECT_EQ(isolated("ta2").helpLevel, 3);
+}
+
+TEST_F(LetterPanelTest, APractisedChildIsOnlyEncouraged) {
+    isolated("alif").helpLevel = LetterProgress::noHelp;
+    open(firstIcon);
+    EXPECT_FALSE(penReaches(strokesOf("alif")[0].front()));
+    EXPECT_EQ(timesPlayed({"ZK-7", "ZK-8", "ZK-9"}), 1);
+    scribble();
+    EXPECT_TRUE(penReaches(strokesOf("alif")[0].front()));
+}
+
+TEST_F(LetterPanelTest, ATapOnThePenAtHomeRepeatsTheDemonstration) {
+    open(firstIcon);
+    Run(15);
+    Tap(nib() + Vec2{20, -120});
+    EXPECT_TRUE(penReaches(strokesOf("alif")[0].front(), 2));
+    EXPECT_EQ(TimesPlayed("ZK-4"), 1);
+    EXPECT_TRUE(panel().IsOpen());
+}
+
+TEST_F(LetterPanelTest, ATapBesideThePanelGivesTheLetterUp) {
+    offerSecond("egg", "ba2");
+    open(secondIcon);
+    scribble();
+    Tap(besideThePanel);
+    EXPECT_FALSE(game().Paused());
+    EXPECT_NE(panel().GetIconList()[1].block.Text(), "egg");
+    Run(0.6F);
+    EXPECT_THAT(isolated("ba2").lastStrokes, ElementsAre(false));
+    EXPECT_EQ(spawned(), 0);
+
+    Drag({400, 307}, secondIcon);
+    Run(1);
+    EXPECT_FALSE(panel().IsOpen()) << "a drag of the world that ends on an icon";
+    open(secondIcon);
+}
+
+TEST_F(LetterPanelTest, ClickToSpawnSkipsTheLesson) {
+    EXPECT_TRUE(panel().ToggleClickToSpawn());
+    Tap(firstIcon);
+    EXPECT_EQ(spawned(), 1);
+    EXPECT_FALSE(game().Paused());
+    EXPECT_EQ(isolated("alif").succeeded, 1);
+}
+
+TEST_F(LetterPanelTest, LeavingAtAnyMomentEarnsNothingAndLeavesNothingBehind) {
+    const std::function<void()> moments[] = {
+        [&] { Tap(firstIcon); },
+        [&] {
+            open(firstIcon), Touch(TouchPhase::began, {300, 300});
+        },
+        [&] { open(firstIcon), scribble(), Run(1.5F); },
+        [&] { open(firstIcon), write("alif"), Run(0.3F); },
+    };
+    for (const auto& reach : moments) {
+        reach();
+        GetContext().scenes.Leave();
+        Run(5);
+        EXPECT_TRUE(GetStage().GetChildren().empty());
+        EXPECT_EQ(TimesPlayed("ZK-35") + GetContext().soundPlayer.IsSpeaking(), 0);
+        GoTo(scenes::game);
+        EXPECT_EQ(isolated("alif").succeeded + spawned(), 0);
+    }
+}
+
+class LetterPanelOnAPhone : public LetterPanelTest {
+protected:
+    LetterPanelOnAPhone() : LetterPanelTest({.screen = {1600, 720}}) {}
+};
+
+TEST_F(LetterPanelOnAPhone, ThePenAndAllFourIconsAreOnTheScreen) {
+    const Rect visible = GetStage().viewport.visible;
+    ASSERT_TRUE(RunUntil(20, [&] { return TimesPlayed("ZK-22") == 1; }));
+    Run(1);
+    EXPECT_TRUE(visible.Contains(nib()));
+
+    for (std::size_t slot = 0; slot < UserData::offerCount; ++slot) {
+        LetterProgress& letter = *panel().GetIconList()[slot].letter;
+        const int before = letter.succeeded;
+        open({65, visible.y + 70 + 107 * static_cast<float>(slot)});
+        write(letter.name);
+        Run(4);
+        EXPECT_EQ(letter.succeeded, before + 1) << slot;
+    }
+}
+
+}  // namespace
+}  // namespace qalam
