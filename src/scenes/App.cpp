@@ -3,6 +3,7 @@
 #include "libs/InstallReports.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/StatsScene.h"
 
 namespace qalam {
 
@@ -23,6 +24,7 @@ App::App(const Options& options)
     soundPlayer.LoadSounds();
     sceneManager.Register(scenes::game, [this] { return std::make_unique<GameScene>(context); });
     sceneManager.Register(scenes::mainmenu, [this] { return std::make_unique<MainMenuScene>(context); });
+    sceneManager.Register(scenes::stats, [this] { return std::make_unique<StatsScene>(context); });
 }
 
 App::~App() = default;

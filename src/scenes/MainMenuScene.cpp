@@ -1,15 +1,42 @@
 #include "scenes/MainMenuScene.h"
 
-#include "engine/display/Shapes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "libs/Adverts.h"
+#include "libs/SoundPlayer.h"
+#include "mainmenu/MainMenu.h"
 
 namespace qalam {
+namespace {
+
+constexpr int advertBelow = 50;
+
+}  // namespace
+
+MainMenuScene::MainMenuScene(Context& context) : context(context) {
+    context.adverts.SetUp(scenes::mainmenu);
+}
+
+MainMenuScene::~MainMenuScene() = default;
 
 void MainMenuScene::Enter(Group& view, const SceneParameters& /*parameters*/) {
-    view.Add<Rectangle>(Rect{0, 0, contentWidth, contentHeight}, Color{142, 211, 242});
-    view.onTap = [this](const TouchEvent&) {
-        context.scenes.GoTo(scenes::game);
-        return true;
-    };
+    Log("entered menu!");
+    Log("Enter Main Menu");
+    if (context.random.Int(0, 100) < advertBelow) {
+        context.adverts.Show();
+        Log("Showing Interstitial main menu ");
+    }
+    context.soundPlayer.PlayAmbience("title");
+    menu = std::make_unique<MainMenu>(context, view);
+}
+
+void MainMenuScene::Exit() {
+    menu->Exit();
+    menu.reset();
+}
+
+void MainMenuScene::OnFrame(double time) {
+    menu->OnFrame(time);
 }
 
 }  // namespace qalam

@@ -1,20 +1,27 @@
 #pragma once
 
-#include "engine/system/SceneManager.h"
+#include <memory>
+
+#include "engine/system/Scene.h"
 #include "game/Context.h"
 
 namespace qalam {
 
-/// The first screen: a tap starts the first player's game.
+class MainMenu;
+
+/// The first screen and the hub: it leads to each player's game and statistics.
 class MainMenuScene final : public Scene<SceneParameters> {
 public:
-    explicit MainMenuScene(Context& context) : context(context) {}
+    explicit MainMenuScene(Context& context);
+    ~MainMenuScene() override;
 
     void Enter(Group& view, const SceneParameters& parameters) override;
-    void Exit() override {}
+    void Exit() override;
+    void OnFrame(double time) override;
 
 private:
     Context& context;
+    std::unique_ptr<MainMenu> menu;
 };
 
 }  // namespace qalam

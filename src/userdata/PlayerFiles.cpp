@@ -4,12 +4,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "libs/utils.h"
 
 namespace qalam {
+namespace {
+
+bool removeWithCopies(Storage& storage, const std::string& path) {
+    const bool removed = storage.Remove(path + ".bad") && storage.Remove(path + ".tmp") && storage.Remove(path);
+    Log("{} {}", removed ? "removed" : "could not remove", path);
+    return removed;
+}
+
+}  // namespace
 
 std::string PlayerFile(int player, std::string_view name) {
     return fmt::format("users/{}/{}", player, name);
+}
+
+bool DeletePlayerFiles(Storage& storage, int player) {
+    bool recordsGone = true;
+    for (const std::string_view name : playerFiles::all) {
+        if (name != playerFiles::world) recordsGone &= removeWithCopies(storage, PlayerFile(player, name));
+    }
+    return recordsGone && removeWithCopies(storage, PlayerFile(player, playerFiles::world));
 }
 
 Marks LoadMarks(Storage& storage, std::string_view path) {

@@ -24,6 +24,10 @@ inline constexpr std::array all{world, letters, levels, blocks, sounds};
 /// The path of one of a player's files in the documents folder.
 std::string PlayerFile(int player, std::string_view name);
 
+/// Removes all of a player's files, with their damaged and half-written copies. False when one of them is still there;
+/// the world then stays as well, so that the player still counts as in use and can be deleted again.
+bool DeletePlayerFiles(Storage& storage, int player);
+
 /// Names that are kept in a document as an object of name to true.
 using Marks = std::set<std::string, std::less<>>;
 

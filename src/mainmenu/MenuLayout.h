@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/display/Viewport.h"
+
+namespace qalam {
+
+/// Where the main menu's pictures stand on one shape of screen. Players are counted from 1.
+class MenuLayout {
+public:
+    explicit MenuLayout(const Viewport& viewport) : visible(viewport.visible) {}
+
+    Rect Logo() const;
+    Rect Player(int player) const;
+    Rect Book(int player) const;
+    Rect Information() const;
+    Rect Language() const;
+    Rect PopUp() const;
+
+private:
+    Rect visible;
+};
+
+}  // namespace qalam

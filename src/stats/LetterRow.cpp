@@ -1,0 +1,95 @@
+#include "stats/LetterRow.h"
+
+#include "engine/core/Log.h"
+#include "libs/Images.h"
+#include "libs/sprite/Sprites.h"
+#include "userdata/UserData.h"
+
+namespace qalam {
+namespace {
+
+constexpr Vec2 pictureSize{60, 60};
+constexpr float letterX = 914;
+
+constexpr Vec2 starSize{28, 28};
+constexpr float firstStarX = 820;
+constexpr float starSpacing = 30;
+
+constexpr float barRight = 712;
+constexpr float barLength = 130;
+constexpr Vec2 barEndSize{7, 24};
+
+constexpr float firstIconX = 535;
+constexpr float iconSpacing = 65;
+
+}  // namespace
+
+LetterRow::LetterRow(Context& context, Group& row, UserData& data, const AlphabetEntry& letter, float scale)
+    : context(context), row(row), data(data), scale(scale) {
+    context.images.loadCropped(row, fmt::format("statsui/{}", letter.name.Text()), pictureSize * scale).SetX(letterX);
+    addStars(letter);
+    addStrokeBar(letter);
+
+    float x = firstIconX;
+    for (const BlockType* block : context.blockTypes.OfLetter(letter.name)) {
+        createIcon(*block, x);
+        x -= iconSpacing;
+    }
+}
+
+void LetterRow::Animate(float dt) {
+    for (const auto& sprite : sprites) sprite->Update(dt, true);
+}
+
+void LetterRow::addStars(const AlphabetEntry& letter) {
+    float x = firstStarX;
+    for (const Name form : formNames) {
+        if (const LetterProgress* progress = data.Letters().GetLetter(letter.name, form)) {
+            Image& star = context.images.loadCropped(row, "battlestar", starSize);
+            star.SetX(x);
+            if (progress->succeeded < LetterData::successTreshold) star.fill = colors::black;
+        }
+        x -= starSpacing;
+    }
+}
+
+void LetterRow::addStrokeBar(const AlphabetEntry& letter) {
+    float accepted = 0;
+    float judged = 0;
+    for (const Name form : letter.variations) {
+        const std::vector<bool>& strokes = data.Letters().GetLetter(letter.name, form)->lastStrokes;
+        accepted += static_cast<float>(std::ranges::count(strokes, true));
+        judged += static_cast<float>(strokes.size());
+    }
+    drawBar("inner", 1);
+    if (accepted > 0) drawBar("outter", accepted / judged);
+}
+
+void LetterRow::drawBar(std::string_view kind, float fraction) {
+    float right = barRight;
+    const auto addPart = [&](std::string_view part, float length) {
+        context.images.load(row, fmt::format("statsui/{}-{}", kind, part), {length, barEndSize.y})
+            ->SetX(right - length / 2);
+        right -= length;
+    };
+    addPart("corner-back", barEndSize.x);
+    addPart("mid", fraction * barLength);
+    addPart("corner-front", barEndSize.x);
+}
+
+void LetterRow::createIcon(const BlockType& block, float x) {
+    const Color tint = data.Blocks().SpawnedBlock(block.type) ? colors::white : colors::black;
+    const Vec2 box = pictureSize * scale;
+    Group& icon = row.Add<Group>();
+    icon.SetX(x);
+    if (block.filename.empty() || block.useIconInMenu) {
+        context.images.loadIcon(icon, block.image, block.Size(), box).fill = tint;
+        return;
+    }
+    auto sprite = context.sprites.LoadSprite(icon, block.filename, FittedInto(block.Size(), box), block.defaultAnimation);
+    sprite->SetLoop(block.loopAnimation);
+    sprite->SetTint(tint);
+    sprites.push_back(std::move(sprite));
+}
+
+}  // namespace qalam
