@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/display/Stage.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace qalam {
+namespace {
+
+/// A box that notes its contacts.
+struct Crate final : BodyOwner {
+    Crate(Stage& stage, PhysicsWorld& world, const Rect& area, BodyType type, bool isSensor = false) : object(stage.Add<Group>()) {
+        object.SetPosition(area.Centre());
+        body.emplace(world, object, *this, type);
+        body->AddElement({.polygon = Corners(Rect::Around({}, area.Size())), .bounce = 0, .isSensor = isSensor});
+    }
+
+    void Collision(const Contact& contact) override {
+        points.push_back(contact.point);
+        if (vanishesOnContact) body.reset();
+    }
+
+    DisplayObject& object;
+    std::optional<Body> body;
+    std::vector<Vec2> points;
+    bool vanishesOnContact = false;
+};
+
+class PhysicsTest : public testing::Test {
+protected:
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * updatesPerSecond); ++i) world.Update();
+    }
+
+    Stage stage;
+    PhysicsWorld world;
+    Crate floor{stage, world, {0, 700, 1000, 50}, BodyType::stationary};
+    Crate crate{stage, world, {480, 100, 40, 40}, BodyType::dynamic};
+};
+
+TEST_F(PhysicsTest, ABodyIsShownMovingEvenlyInEveryUpdateAndKeepsFallingWhenOnlyItsXIsSet) {
+    crate.body->SetGravityScale(0);
+    crate.body->SetVelocity({0, 120});
+    for (int update = 1; update <= 6; ++update) {
+        world.Update();
+        crate.object.SetX(300);
+        EXPECT_NEAR(crate.object.Y(), 120 + 2 * update, 0.01);
+    }
+    EXPECT_EQ(crate.body->Position().x, 300);
+}
+
+TEST_F(PhysicsTest, MovingAStaticBodyWakesWhatRestsOnIt) {
+    run(6);
+    EXPECT_NEAR(crate.object.Y(), 680, 1);
+    floor.object.Translate({0, 100});
+    run(2);
+    EXPECT_NEAR(crate.object.Y(), 780, 1);
+}
+
+TEST_F(PhysicsTest, ASensorReportsWhereItWasEnteredAndLeftAndIsSeenByRays) {
+    Crate gate{stage, world, {400, 300, 200, 20}, BodyType::stationary, true};
+    const auto hit = world.RayCast(crate.object.Position(), {500, 720});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->body, &*gate.body);
+    EXPECT_FALSE(world.RayCast({5, 5}, {5, 5}));
+
+    run(2);
+    ASSERT_EQ(gate.points.size(), 2U);
+    for (const Vec2 point : gate.points) EXPECT_TRUE(Rect(380, 270, 240, 80).Contains(point));
+}
+
+TEST_F(PhysicsTest, ABodyMayGoInItsOwnContactAndTakeAJointWithIt) {
+    Crate rider{stage, world, {480, 60, 40, 40}, BodyType::dynamic};
+    const Joint weld(Joint::Kind::weld, *crate.body, *rider.body, {500, 100});
+    crate.vanishesOnContact = true;
+    run(4);
+    EXPECT_FALSE(crate.body);
+    EXPECT_NEAR(rider.object.Y(), 680, 1);
+}
+
+}  // namespace
+}  // namespace qalam

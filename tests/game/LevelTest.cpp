@@ -1,0 +1,93 @@
+#include "game/Level.h"
+
+#include "game/Camera.h"
+#include "game/Indicator.h"
+#include "game/UI.h"
+#include "support/WorldFixture.h"
+#include "userdata/UserData.h"
+
+namespace qalam {
+namespace {
+
+using LevelTest = WorldFixture;
+using CameraTest = WorldFixture;
+
+TEST_F(LevelTest, PiecesKeepTheIdsThatSavedWorldsReferTo) {
+    const struct {
+        int id;
+        Name className;
+        float x;
+    } pieces[] = {{6, "ground", 0},     {22, "ground", 4096},  {46, "shore", 10240},  {47, "river", 10368}, {48, "shore", 10496},
+                  {49, "ground", 10752}, {71, "ground", 16384}, {92, "perch", 3695}, {108, "perch", 16060}};
+    for (const auto& [id, className, x] : pieces) {
+        const Entity* piece = GetGame().FindEntity(id);
+        ASSERT_TRUE(piece && piece->Is(className)) << id;
+        EXPECT_EQ(piece->X(), x) << id;
+    }
+    for (const int id : {0, 5, 72, 91, 109}) EXPECT_FALSE(GetGame().FindEntity(id)) << id;
+    EXPECT_EQ(Put("redblock", 900).id, 109);
+    EXPECT_EQ(GetGame().GetLevel().FindNearestPerch(3000)->parent.id, 95);
+}
+
+TEST_F(LevelTest, ANewWorldHasStartersOnTheGround) {
+    LoadWorld("{}");
+    const auto& starters = GetGame().GetEntities();
+    ASSERT_TRUE(starters.size() >= 3 && starters.size() <= 6);
+    for (const auto& starter : starters) EXPECT_LT(starter->id, 0);
+    Run(1);
+    for (const auto& starter : starters) EXPECT_LT(starter->Y(), groundY - starter->data.height / 3);
+}
+
+TEST_F(CameraTest, DraggingTheViewStopsAtTheEndsOfTheOpenWorld) {
+    const Camera& camera = GetGame().GetCamera();
+    for (const auto& [from, to, limit] : {std::tuple(900.0F, 250.0F, 3584.0F), std::tuple(250.0F, 900.0F, 387.0F)}) {
+        for (int i = 0; i < 6; ++i) Drag({from, 300}, {to, 300});
+        Run(3);
+        EXPECT_NEAR(camera.GetCenter().x, limit, 1);
+    }
+}
+
+TEST_F(CameraTest, AMapButtonGoesToAnOpenLevelWhichIsThenAnnouncedOnce) {
+    const Vec2 forestButton{418, 48};
+    Tap(forestButton);
+    Run(3);
+    EXPECT_EQ(GetGame().data.ActiveLevel(), 1);
+
+    OpenAllLevels();
+    for (const Vec2 button : {forestButton, Vec2{290, 48}, forestButton}) {
+        Tap(button);
+        Run(8);
+    }
+    EXPECT_NEAR(GetGame().GetCamera().GetCenter().x, 4608, 1);
+    EXPECT_EQ(GetGame().data.ActiveLevel(), 2);
+    EXPECT_EQ(TimesPlayed("ZK-28"), 1);
+    EXPECT_EQ(TimesPlayed("ZK-29"), 1);
+}
+
+TEST_F(CameraTest, TappingTheIndicatorOfAnAnimalOutOfSightFollowsIt) {
+    const Animal& near = PutAnimal("donkey", 1000);
+    const Animal& far = PutAnimal("zebra", 2500);
+    Step(2);
+    EXPECT_FALSE(near.indicator->IsShown());
+    EXPECT_TRUE(far.indicator->IsShown());
+
+    Tap({950, 550});
+    Run(3);
+    EXPECT_NEAR(GetGame().GetCamera().GetCenter().x, far.X() - 40, 30);
+    EXPECT_TRUE(near.indicator->IsShown());
+    EXPECT_FALSE(far.indicator->IsShown());
+}
+
+TEST_F(CameraTest, OnlyIosAndTheSimulatorHaveAnExitButtonButTheBackKeyAlwaysLeaves) {
+    Tap({982, 42});
+    EXPECT_EQ(CurrentScene(), scenes::stats);
+
+    World android({.platform = Platform::android});
+    android.Tap({982, 42});
+    EXPECT_EQ(android.CurrentScene(), scenes::game);
+    android.PressKey("back");
+    EXPECT_EQ(android.CurrentScene(), scenes::stats);
+}
+
+}  // namespace
+}  // namespace qalam

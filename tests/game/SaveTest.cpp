@@ -1,0 +1,95 @@
+#include <nlohmann/json.hpp>
+
+#include "game/Background.h"
+#include "game/Camera.h"
+#include "game/TimeOfDay.h"
+#include "game/entities/Sticky.h"
+#include "support/WorldFixture.h"
+#include "userdata/UserData.h"
+
+namespace qalam {
+namespace {
+
+using SaveTest = WorldFixture;
+
+TEST_F(SaveTest, AWorldInFullSwingLoadsAndSavesAgainUnchanged) {
+    SetHour(19);
+    float x = 600;
+    for (const Name type : {Name("lion"), Name("donkey"), Name("zebra"), Name("gecko"), Name("owl"), Name("redblock")}) Put(type, x += 190);
+    GetGame().SetNextMoonPhase(4);
+    GetGame().GetBackground().sky.Eclipse();
+    for (int round = 0; round < 12; ++round) {
+        Run(1.35F);
+        const Json before = ParseJson(SavedWorld());
+        SaveAndLoad();
+        Json after = ParseJson(SavedWorld());
+        // The first of the offers is drawn afresh on every visit.
+        after["menuBlocks"][0] = before["menuBlocks"][0];
+        ASSERT_EQ(Json::diff(before, after), Json::array()) << round;
+    }
+}
+
+TEST_F(SaveTest, EarnedBlocksThatStillWaitAreSavedAndTrashedOnesAreNot) {
+    for (const Name type : {Name("redblock"), Name("carrot")}) GetGame().Spawn(GetGame().CreateEntity(type), {.byPlayer = true});
+    Put("bread", 900).destroy = true;
+    GetApp().OnSystem(SystemEvent::suspend);
+    Relaunch();
+    GoTo(scenes::game);
+    EXPECT_EQ(Count("redblock"), 1);
+    EXPECT_EQ(Count("carrot"), 1);
+    EXPECT_EQ(Count("bread"), 0);
+}
+
+TEST_F(SaveTest, TheSimulatorDoesNotSaveWhenItIsClosed) {
+    World simulator({.platform = Platform::simulator});
+    simulator.Put("redblock", 900);
+    simulator.GetApp().OnSystem(SystemEvent::exit);
+    simulator.Relaunch();
+    simulator.GoTo(scenes::game);
+    EXPECT_EQ(simulator.Count("redblock"), 0);
+}
+
+TEST_F(SaveTest, WhatIsDamagedIsDroppedAndTheRestStillLoads) {
+    LoadWorld(R"({"time": 23.99, "timeTarget": 1e30, "moonPhase": 9, "maxLevel": "many", "cameraPosition": [1e9, []],
+        "menuBlocks": [{"block": "unicorn"}, 7], "entities": [
+        7, {"type": "unicorn", "id": 200}, {"type": "redblock", "id": 47}, {"type": "redblock"},
+        {"type": "lion", "id": 201, "position": {"x": 900, "y": 660}, "animation": "juggle", "lookDirection": 0,
+         "velocity": [1e300, "fast"], "persistent": {"hungerTime": "soon", "Climbable": {"entity": 202}}},
+        {"type": "zebra", "id": 201},
+        {"type": "redblock", "id": 202, "position": {"x": 1200, "y": 600}, "persistent": {"jointTarget": {"entity": 203}}},
+        {"type": "redblock", "id": 203, "position": {"x": 1270, "y": 600}, "persistent": {"jointTarget": {"entity": 202}}},
+        {"type": "redblock", "id": 150, "position": {"x": 700, "y": 600}, "persistent": {"jointTarget": {"entity": 201}}}]})");
+    Run(1);
+    EXPECT_EQ(GetGame().GetEntities().size(), 4U);
+    EXPECT_EQ(GetGame().GetTimeOfDay().currentDay, 1);
+    EXPECT_EQ(GetGame().GetCamera().GetCenter().x, centreX);
+    EXPECT_EQ(GetGame().data.ActiveLevel(), 1);
+
+    const auto& lion = dynamic_cast<Animal&>(*Find("lion"));
+    EXPECT_GT(lion.persistent.hungerTime, 100);
+    EXPECT_FALSE(lion.persistent.Climbable.IsSet());
+    const auto weldOf = [&](int id) { return dynamic_cast<Sticky&>(*GetGame().FindEntity(id)).JointTarget(); };
+    EXPECT_TRUE(weldOf(202) && !weldOf(203) && !weldOf(150));
+    EXPECT_EQ(Put("carrot", 900).id, 204);
+}
+
+TEST_F(SaveTest, AFileThatIsNoWorldIsKeptAside) {
+    for (const char* text : {R"({"entities": [{"type": "li)", "[1, 2]"}) {
+        LoadWorld(text);
+        EXPECT_TRUE(GetGame().GetEntities().empty());
+        SavedWorld();
+        EXPECT_EQ(GetContext().storage.Read("users/1/gamestate.json.bad", Folder::documents), text);
+    }
+}
+
+TEST_F(SaveTest, ResizingTheWindowLaysTheSameWorldOutAgain) {
+    Put("redblock", 900);
+    GetApp().OnResize(Viewport::ForScreen({1600, 720}));
+    Run(1);
+    EXPECT_EQ(Count("redblock"), 1);
+    EXPECT_NEAR(OnScreen({0, worldHeight}).y, GetStage().viewport.Bottom(), 0.01);
+    EXPECT_LT(GetStage().viewport.Height(), 461);
+}
+
+}  // namespace
+}  // namespace qalam

@@ -1,0 +1,92 @@
+#include "game/Background.h"
+#include "game/Particles.h"
+#include "game/TimeOfDay.h"
+#include "game/WorldMemory.h"
+#include "support/WorldFixture.h"
+
+namespace qalam {
+namespace {
+
+class SkyTest : public WorldFixture {
+protected:
+    TimeOfDay& clock() { return GetGame().GetTimeOfDay(); }
+    Sky& sky() { return GetGame().GetBackground().sky; }
+};
+
+TEST_F(SkyTest, EveryRaceEndsJustPastItsTargetAndCountsItsMidnights) {
+    const struct {
+        Hour from, target;
+        int days;
+    } races[] = {{10, 21, 0}, {13, 11, 1}, {13, 0, 1}, {13, 24, 1}, {6, 6, 0}, {23.9F, 23.8F, 1}};
+    for (const auto& [from, target, days] : races) {
+        SetHour(from);
+        clock().currentDay = 0;
+        GetGame().GoToTime(target);
+        ASSERT_TRUE(RunUntil(12, [&] { return clock().timeTarget == TimeOfDay::noTarget; })) << target;
+        EXPECT_NEAR(clock().currentTime, Modulo(target, 24), 0.1) << target;
+        EXPECT_EQ(clock().currentDay, days) << target;
+    }
+}
+
+TEST_F(SkyTest, EachDuskBringsTheNextMoonAndTheSoundsOfTheNight) {
+    GetGame().SetNextMoonPhase(3);
+    for (const int phase : {3, 4}) {
+        SetHour(19.9F);
+        Run(1);
+        EXPECT_EQ(sky().MoonPhase(), phase);
+    }
+    EXPECT_EQ(TimesPlayed("night"), 2);
+    EXPECT_GT(clock().Tint().b, clock().Tint().r);
+}
+
+TEST_F(SkyTest, AnEclipseWaitsForTheMorningThenDarkensNoonAndFrightensTheAnimals) {
+    const Animal& donkey = PutAnimal("donkey", 1000);
+    SetHour(13);
+    sky().Eclipse();
+    Run(1);
+    EXPECT_EQ(sky().Brightness(), 1);
+
+    SetHour(10.9F);
+    ASSERT_TRUE(RunUntil(10, [&] { return clock().currentTime >= 13; }));
+    EXPECT_NEAR(clock().Tint().g, 128, 8);
+    EXPECT_TRUE(donkey.persistent.IsFrightened);
+    Run(9);
+    EXPECT_EQ(sky().eclipseState, Sky::noEclipse);
+}
+
+TEST_F(SkyTest, AStormDarkensThundersAndStaysWhenItIsStartedAgainOnTheNextVisit) {
+    HoldHour(12);
+    GetGame().SetWeather(weathers::storm);
+    Run(6);
+    EXPECT_NEAR(clock().Tint().g, 255 * 0.64, 8);
+    EXPECT_GE(TimesPlayed("thunder"), 1);
+    EXPECT_EQ(TimesPlayed("rain"), 1);
+
+    SaveAndLoad();
+    GetGame().SetWeather(weathers::rain);
+    Run(6);
+    EXPECT_EQ(GetGame().memory.rain.Strength(), 1);
+    EXPECT_EQ(GetGame().memory.clouds.Strength(), 0);
+}
+
+TEST_F(SkyTest, APausedWorldStandsStillAndDoesNotCountTowardsTheReminder) {
+    SetHour(8);
+    const Animal& donkey = PutAnimal("donkey", 1000);
+    Particles& particles = GetGame().GetParticles();
+    particles.AddStaticParticle("water-drop", GetGame().gameGroup, {.size = {10, 20}});
+    GetGame().Pause();
+    Run(30);
+    EXPECT_EQ(donkey.X(), 1000);
+    EXPECT_EQ(clock().currentTime, 8);
+    EXPECT_EQ(particles.Count(), 1U);
+
+    GetGame().Play();
+    Run(59);
+    EXPECT_EQ(particles.Count(), 0U);
+    EXPECT_EQ(TimesPlayed("ZK-34"), 0);
+    Run(2);
+    EXPECT_EQ(TimesPlayed("ZK-34"), 1);
+}
+
+}  // namespace
+}  // namespace qalam
