@@ -69,11 +69,13 @@ void restoreMotion(Entity& entity, const Json& saved) {
 
 void restoreAppearance(Entity& entity, const Json& saved) {
     Archive archive(saved, {});
+    entity.lastMood = {};
     persistMood(archive, entity);
     if (entity.lookDirection == 0) entity.lookDirection = 1;
     if (entity.Is(classes::animal)) entity.SnapToLookDirection();
     if (!entity.sprite) return;
-    if (const Name forMood = entity.moodAnimations.Of(entity.mood); !forMood.Empty()) entity.sprite->PlayAnimation(forMood);
+    if (const Name forMood = entity.moodAnimations.Of(entity.mood); !forMood.Empty())
+        entity.sprite->PlayAnimation(forMood);
     Playback playback = entity.sprite->State();
     persistPlayback(archive, playback);
     entity.sprite->Restore(playback);
@@ -107,7 +109,8 @@ Entity* SpawnSavedEntity(Game& game, const Json& saved) {
 }
 
 void RestorePersistent(Entity& entity, const Json& saved) {
-    Archive archive(Member(saved, "persistent"), [&entity](int id) { return id == entity.id ? nullptr : entity.game.FindEntity(id); });
+    Archive archive(Member(saved, "persistent"),
+                    [&entity](int id) { return id == entity.id ? nullptr : entity.game.FindEntity(id); });
     entity.Persist(archive);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/Canvas.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "support/Harness.h"
@@ -109,8 +110,8 @@ TEST_F(StageTest, DrawsGradientsBlendModesLinesAndMasks) {
     const struct {
         const char* what;
         int x, y, red;
-    } probes[] = {{"gradient", 50, 50, 50},       {"add", 150, 50, 150},           {"multiply", 250, 50, 50},
-                  {"round join", 505, 45, 255},   {"outside join", 509, 40, 100},  {"round end", 500, 157, 255},
+    } probes[] = {{"gradient", 50, 50, 50},       {"add", 150, 50, 150},          {"multiply", 250, 50, 50},
+                  {"round join", 505, 45, 255},   {"outside join", 509, 40, 100}, {"round end", 500, 157, 255},
                   {"inside mask", 730, 330, 255}, {"outside mask", 740, 340, 100}};
     const Bitmap picture = harness.Capture();
     for (const auto& probe : probes) EXPECT_NEAR(picture.At(probe.x, probe.y).r, probe.red, 3) << probe.what;
@@ -121,8 +122,11 @@ TEST(Viewport, CutsTheStageDownToTwentyByNineAndBordersItBeyond) {
         Vec2 screen;
         float height;
         bool sharp;
-    } cases[] = {{{1024, 768}, 768, true},  {{1600, 720}, 460.8F, true}, {{3000, 720}, 460.8F, true},
-                 {{600, 1000}, 768, false}, {{819.2F, 614.4F}, 768, false}};
+    } cases[] = {{{1024, 768}, 768, true},
+                 {{1600, 720}, 460.8F, true},
+                 {{3000, 720}, 460.8F, true},
+                 {{600, 1000}, 768, false},
+                 {{819.2F, 614.4F}, 768, false}};
     for (const auto& [screen, height, sharp] : cases) {
         const Viewport viewport = Viewport::ForScreen(screen);
         EXPECT_NEAR(viewport.Height(), height, 0.01) << screen.x;

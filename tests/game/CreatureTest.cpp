@@ -12,7 +12,8 @@ protected:
 };
 
 TEST_F(CreatureTest, StartersWalkAtTheirTopSpeedWithTheirFeetOnTheGround) {
-    for (const auto& [type, hour] : {std::pair<Name, Hour>("donkey", 8), {"zebra", 8}, {"lion", 1}}) {
+    for (const auto& [type, hour] :
+         {std::pair(Name("donkey"), 8.0F), std::pair(Name("zebra"), 8.0F), std::pair(Name("lion"), 1.0F)}) {
         HoldHour(hour);
         Animal& animal = PutAnimal(type, 800);
         Run(2);
@@ -84,7 +85,7 @@ TEST_F(CreatureTest, EachSleepsAtItsOwnHoursWithoutGrowingHungryAndWakesAtATap) 
         Run(1);
         const float hunger = sleeper->persistent.hungerTime;
         Run(1);
-        EXPECT_EQ(sleeper->sprite->AnimationName(), "sleep");
+        EXPECT_EQ(sleeper->sprite->AnimationName().Text(), "sleep");
         EXPECT_TRUE(sleeper->thoughts.ShowsSleep());
         EXPECT_EQ(sleeper->persistent.hungerTime, hunger);
         EXPECT_FALSE(other->isSleeping);
@@ -98,7 +99,12 @@ TEST_F(CreatureTest, EachSleepsAtItsOwnHoursWithoutGrowingHungryAndWakesAtATap) 
 
 TEST_F(CreatureTest, ANapStartsOnlyIfItsCauseStaysWhereItIs) {
     const std::pair<std::function<void(Entity&)>, bool> cases[] = {
-        {[](Entity&) {}, true}, {[](Entity& cause) { cause.object->Translate({40, 0}); }, false}, {[](Entity& cause) { cause.destroy = true; }, false}};
+        {[](Entity&) {}, true},
+        {[](Entity& cause) {
+             cause.object->Translate({40, 0});
+         },
+         false},
+        {[](Entity& cause) { cause.destroy = true; }, false}};
     Animal& donkey = PutAnimal("donkey", 700);
     for (const auto& [meddle, naps] : cases) {
         Entity& cause = Put("pillow", 2000 + static_cast<float>(GetGame().GetEntities().size()) * 200);
@@ -131,7 +137,7 @@ TEST_F(CreatureTest, TheDonkeyKicksABlockBehindItEvenAcrossASave) {
     SaveAndLoad();
     Run(3);
     EXPECT_LT(Find("redblock")->X(), start - 30);
-    EXPECT_EQ(find("donkey").sprite->AnimationName(), "walk");
+    EXPECT_EQ(find("donkey").sprite->AnimationName().Text(), "walk");
 }
 
 TEST_F(CreatureTest, TheZebraPosesForATapAndForEachOnlookerOnce) {

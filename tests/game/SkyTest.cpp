@@ -36,6 +36,7 @@ TEST_F(SkyTest, EachDuskBringsTheNextMoonAndTheSoundsOfTheNight) {
         EXPECT_EQ(sky().MoonPhase(), phase);
     }
     EXPECT_EQ(TimesPlayed("night"), 2);
+    Run(10);
     EXPECT_GT(clock().Tint().b, clock().Tint().r);
 }
 

@@ -16,6 +16,8 @@ public:
 
 private:
     std::vector<Handle<Rectangle>> segments;
+    /// One on each segment.
+    std::vector<Handle<DisplayObject>> leaves;
 };
 
 }  // namespace qalam
