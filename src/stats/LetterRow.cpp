@@ -21,6 +21,26 @@ constexpr Vec2 barEndSize{7, 24};
 
 constexpr float firstIconX = 535;
 constexpr float iconSpacing = 65;
+/// What an icon may cover as it moves, without touching its neighbours.
+constexpr Vec2 iconRoom{64, 68};
+
+/// The box that a sprite sweeps during its animation. Spread wings reach far beyond its size.
+Rect sweptBounds(Sprite& sprite) {
+    constexpr int samples = 24;
+    Rect swept;
+    for (int i = samples - 1; i >= 0; --i) {
+        sprite.SetAnimationPhase(static_cast<float>(i) / samples);
+        swept = swept.United(sprite.GetDisplayObject()->BoundsInParent());
+    }
+    return swept;
+}
+
+/// Centres that part of the icon on its place, and shrinks the icon if the part is larger than its room.
+void keepWithin(Group& icon, const Rect& part, Vec2 room) {
+    const float shrinking = std::min({1.0F, room.x / part.w, room.y / part.h});
+    icon.pivot = part.Centre();
+    icon.scale = {shrinking, shrinking};
+}
 
 }  // namespace
 
@@ -86,7 +106,9 @@ void LetterRow::createIcon(const BlockType& block, float x) {
         context.images.loadIcon(icon, block.image, block.Size(), box).fill = tint;
         return;
     }
-    auto sprite = context.sprites.LoadSprite(icon, block.filename, FittedInto(block.Size(), box), block.defaultAnimation);
+    auto sprite =
+        context.sprites.LoadSprite(icon, block.filename, FittedInto(block.Size(), box), block.defaultAnimation);
+    keepWithin(icon, sweptBounds(*sprite), {iconRoom.x, iconRoom.y * scale});
     sprite->SetLoop(block.loopAnimation);
     sprite->SetTint(tint);
     sprites.push_back(std::move(sprite));

@@ -2,6 +2,7 @@
 
 #include "menu/Slate.h"
 #include "menu/recognizer/DashLayout.h"
+#include "support/Descendants.h"
 
 namespace qalam {
 namespace {
@@ -11,13 +12,8 @@ using enum RecognizerEvent::Kind;
 
 template <class T>
 std::vector<const T*> shown(const Group& group) {
-    std::vector<const T*> found;
-    for (const auto& child : group.GetChildren()) {
-        if (const auto* match = dynamic_cast<const T*>(child.get()); match && match->alpha > 0) found.push_back(match);
-        if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
-            std::ranges::copy(shown<T>(*inner), std::back_inserter(found));
-        }
-    }
+    std::vector<const T*> found = DescendantsOf<const T>(group);
+    std::erase_if(found, [](const T* object) { return object->alpha <= 0; });
     return found;
 }
 
