@@ -16,13 +16,28 @@ struct Maker {
 // clang-format off
 constexpr Maker kindsByType[] = {
     // Animals
+    {"armadillo", Kind<class Armadillo>::Make},
     {"donkey", Kind<class Donkey>::Make},
     {"gecko", Kind<class Gecko>::Make},
     {"lion", Kind<class Lion>::Make},
+    {"scorpion", Kind<class Scorpion>::Make},
+    {"skunk", Kind<class Skunk>::Make},
+    {"snail", Kind<class Snail>::Make},
+    {"snake", Kind<class Snake>::Make},
+    {"turtle", Kind<class Turtle>::Make},
     {"zebra", Kind<class Zebra>::Make},
 
     // Flyers
+    {"butterfly", Kind<class Butterfly>::Make},
+    {"falcon", Kind<class Falcon>::Make},
+    {"firefly", Kind<class Firefly>::Make},
+    {"fly", Kind<class Fly>::Make},
+    {"hoopoe", Kind<class Hoopoe>::Make},
+    {"hummingbird", Kind<class Hummingbird>::Make},
+    {"ladybug", Kind<class Ladybug>::Make},
+    {"mosquito", Kind<class Mosquito>::Make},
     {"owl", Kind<class Owl>::Make},
+    {"wasp", Kind<class Wasp>::Make},
 
     // Blocks
 

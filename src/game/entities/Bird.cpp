@@ -37,8 +37,10 @@ void Bird::CreateInteractions() {
 // Whatever has ended a rest, gravity comes back with it, and so do the wings.
 void Bird::Settle(Step step) {
     if (!IsResting() || !persistent.isFlyer) flight.Fall();
-    const bool leftItsRest = mood == moods::perching && (lastMood == moods::perched || lastMood == moods::sleeping);
-    if (leftItsRest) sprite->BlendToAnimation(moodAnimations.Of(moods::flying), 0.25F);
+    const bool spreadsItsWings = mood == moods::perching && lastMood != moods::perching && lastMood != moods::flying;
+    if (spreadsItsWings) sprite->BlendToAnimation(moodAnimations.Of(moods::flying), 0.25F);
+    // It may have taken off, or been thrown, in mid-tumble.
+    if (persistent.isFlyer) body->SetFixedRotation(data.physics->fixedRotation);
     Animal::Settle(step);
 }
 
@@ -57,6 +59,10 @@ Vec2 Bird::GetRandomTarget() {
     return {InsideOpenWorld(ahead + random.Whole(-200, 200)), random.Whole(150, 500)};
 }
 
+Vec2 Bird::RoamingTarget() {
+    return {InsideOpenWorld(X() + random.Whole(-500, 500)), random.Whole(201, 400)};
+}
+
 Vec2 Bird::GetPerch() const {
     const Entity* owner = AI.perch ? AI.perch.Get() : lastPerch.Get();
     if (!owner || !owner->perch) return {X(), groundTargetY};
@@ -64,7 +70,11 @@ Vec2 Bird::GetPerch() const {
 }
 
 bool Bird::InPerch() const {
-    return Ground() || (lastPerch && lastPerch->perch && lastPerch->perch->Contains(Position() + Vec2{0, Radius()}));
+    return Ground() || LastPerchContains(Position() + Vec2{0, Radius()});
+}
+
+bool Bird::LastPerchContains(Vec2 point) const {
+    return lastPerch && lastPerch->perch && lastPerch->perch->Contains(point);
 }
 
 void Bird::Frighten(Entity* source) {

@@ -47,6 +47,9 @@ protected:
 
     /// Keeps an x well inside the open levels.
     float InsideOpenWorld(float x) const;
+    /// A random target high up, and up to half a screen away.
+    Vec2 RoamingTarget();
+    bool LastPerchContains(Vec2 point) const;
 };
 
 }  // namespace qalam
