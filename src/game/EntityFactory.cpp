@@ -16,6 +16,16 @@ struct Maker {
 // clang-format off
 constexpr Maker kindsByType[] = {
     // Animals
+    {"alligator", Kind<class Alligator>::Make},
+    {"ant", Kind<class Ant>::Make},
+    {"bear", Kind<class Bear>::Make},
+    {"caterpillar", Kind<class Caterpillar>::Make},
+    {"chimp", Kind<class Chimp>::Make},
+    {"desertrat", Kind<class DesertRat>::Make},
+    {"fox", Kind<class Fox>::Make},
+    {"hedgehog", Kind<class Hedgehog>::Make},
+    {"hippo", Kind<class Hippo>::Make},
+    {"kangaroo", Kind<class Kangaroo>::Make},
     {"armadillo", Kind<class Armadillo>::Make},
     {"donkey", Kind<class Donkey>::Make},
     {"gecko", Kind<class Gecko>::Make},

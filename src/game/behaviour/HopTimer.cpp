@@ -1,0 +1,43 @@
+#include "game/behaviour/HopTimer.h"
+
+#include "game/entities/Animal.h"
+
+namespace qalam {
+
+HopTimer::HopTimer(Animal& hopper) : animal(hopper) {
+    animal.persistent.canWalk = false;
+}
+
+Flow HopTimer::Run(Step step) {
+    IsDue() ? WantHop(animal.random.Whole(10, 40) / 10) : Wait(step.dt);
+    return Flow::next;
+}
+
+bool HopTimer::IsDue() const {
+    return timeSinceLastJump <= 0 && animal.mood != moods::jumping;
+}
+
+void HopTimer::Wait(float dt) {
+    timeSinceLastJump = std::max(0.0F, timeSinceLastJump - dt);
+    animal.mood = animal.Ground() ? moods::normal : moods::jumping;
+}
+
+void HopTimer::WantHop(float pause) {
+    animal.mood = moods::wantsToJump;
+    timeSinceLastJump = pause;
+}
+
+Flow HopTimer::Hop(Vec2 jump) {
+    constexpr float blendTime = 0.2F;
+    if (animal.mood != moods::wantsToJump) return Flow::next;
+    animal.actions->Jump(jump);
+    animal.sprite->BlendToAnimation("walk", blendTime, false);
+    return Flow::hold;
+}
+
+void HopTimer::Persist(Archive& archive) {
+    constexpr float longestPause = 5;
+    archive("timeSinceLastJump", timeSinceLastJump, 0, longestPause);
+}
+
+}  // namespace qalam

@@ -1,0 +1,63 @@
+#include "game/behaviour/Lingering.h"
+#include "game/entities/animals/AnimalKind.h"
+
+namespace qalam {
+
+/// Jumps for beehives, plays ball and stops to smell the flowers. For all its size, it is easily scared.
+class Bear final : public Animal {
+public:
+    using Animal::Animal;
+
+    void Clicked() override {
+        wakeUp();
+        jumpTimer.Start(0.1F);
+        Perform("jump");
+    }
+
+    void Persist(Archive& archive) override {
+        constexpr float longestWindUp = 5;
+        Animal::Persist(archive);
+        archive("jumpTimer", jumpTimer, longestWindUp);
+    }
+
+private:
+    static constexpr Vec2 straightUp{0, 3};
+
+    void CreateInteractions() override {
+        interaction.Add(sets::Animal, sets::Walking, sets::Scary);
+        interaction.AddReaction(
+            classes::beehive, [this](const Sighting&) { seesBeehive = true; }, 63);
+        interaction.AddReaction(reactions::smellsgood, 65);
+        interaction.AddCollisionReaction(reactions::pushBall, 50);
+        interaction.AddBehaviour(behaviours::CowerWhileFrightened, Before(20));
+        interaction.AddBehaviour(&Bear::rearAtBeehive, 70);
+        interaction.AddBehaviour(&Bear::jumpWhenDue, 70);
+        interaction.AddBehaviour(behaviours::PlayWithball, 90);
+        interaction.AddBehaviour(sniffing, 90);
+        interaction.ForgetEachUpdate(seesBeehive);
+        moodAnimations[moods::jump] = "jump";
+        moodAnimations[moods::climbing] = "climb";
+        moodAnimations[moods::scared] = "scared";
+    }
+
+    Flow rearAtBeehive() {
+        if (!seesBeehive || !Ground() || jumpTimer) return Flow::next;
+        mood = moods::jump;
+        jumpTimer.Start(sprite->AnimationDuration() / 2);
+        return Flow::hold;
+    }
+
+    // Every step of a walk is a tiny hop, so a jump that falls due between two steps waits for the next.
+    void jumpWhenDue(Step step) {
+        if (!jumpTimer.Tick(step.dt)) return;
+        Ground() ? actions->Jump(straightUp) : jumpTimer.Start(0);
+    }
+
+    StopToSmell sniffing{*this};
+    Countdown jumpTimer;
+    bool seesBeehive = false;
+};
+
+template struct Kind<Bear>;
+
+}  // namespace qalam
