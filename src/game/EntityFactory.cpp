@@ -50,8 +50,36 @@ constexpr Maker kindsByType[] = {
     {"wasp", Kind<class Wasp>::Make},
 
     // Blocks
+    {"branch", Kind<class Branch>::Make},
+    {"cannon", Kind<class Cannon>::Make},
+    {"fence", Kind<class Fence>::Make},
+    {"icecube", Kind<class IceCube>::Make},
+    {"ladder", Kind<class Ladder>::Make},
+    {"lantern", Kind<class Lantern>::Make},
+    {"ramp", Kind<class Ramp>::Make},
+    {"rubber", Kind<class Rubber>::Make},
+    {"stairs", Kind<class Ramp>::Make},
+    {"steel", Kind<class Steel>::Make},
+    {"stump", Kind<class Stump>::Make},
+    {"trampoline", Kind<class Trampoline>::Make},
+    {"wood", Kind<class Wood>::Make},
 
     // Objects
+    {"appletree", Kind<class AppleTree>::Make},
+    {"bell", Kind<class Bell>::Make},
+    {"cage", Kind<class Cage>::Make},
+    {"drum", Kind<class Drum>::Make},
+    {"gift", Kind<class Gift>::Make},
+    {"hamsterwheel", Kind<class Hamsterwheel>::Make},
+    {"haystack", Kind<class Haystack>::Make},
+    {"lemontree", Kind<class LemonTree>::Make},
+    {"lift", Kind<class Lift>::Make},
+    {"radio", Kind<class Radio>::Make},
+    {"shade", Kind<class Shade>::Make},
+    {"stinkycloud", Kind<class StinkyCloud>::Make},
+    {"streetlamp", Kind<class Streetlamp>::Make},
+    {"tv", Kind<class TV>::Make},
+    {"whistle", Kind<class Whistle>::Make},
 
     // Effects
 
@@ -73,6 +101,7 @@ constexpr Maker kindsByType[] = {
 constexpr Maker kindsByClass[] = {
     {classes::block, Kind<class Block>::Make},
     {classes::food, Kind<class Food>::Make},
+    {classes::tree, Kind<class Tree>::Make},
 };
 // clang-format on
 

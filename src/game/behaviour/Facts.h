@@ -41,6 +41,8 @@ struct Facts {
     Ref<> Smelling;
     /// A ladder that offers itself.
     Ref<> Climbable;
+    /// A haystack that offers itself to a frog.
+    Ref<> haystack;
     /// The owner of a perch.
     Ref<> perch;
 };

@@ -172,7 +172,8 @@ void Animal::Persist(Archive& archive) {
     archive("canWalk", persistent.canWalk);
     archive("canSleep", persistent.canSleep);
     archive("isFlyer", persistent.isFlyer);
-    archive("IsCaged", persistent.IsCaged);
+    // Whatever holds it marks it again after a load, so that no animal stays caged without a cage.
+    if (!archive.IsLoading()) archive("IsCaged", persistent.IsCaged);
     archive("IsClimbing", persistent.IsClimbing);
     archive("awakened", persistent.awakened, longestWakefulness);
     archive("IsFrightened", persistent.IsFrightened);

@@ -1,0 +1,46 @@
+#include "game/entities/Kind.h"
+#include "game/entities/objects/Enclosure.h"
+
+namespace qalam {
+
+/// Traps an animal, which naps until its time is up or the child taps the cage, and then bolts.
+class Cage final : public Enclosure {
+public:
+    explicit Cage(const Birth& birth) : Enclosure(birth, "Caged") {}
+
+    void Clicked() override { Release(); }
+
+    void Persist(Archive& archive) override {
+        Enclosure::Persist(archive);
+        archive("cageTime", cageTime, 0, captivity);
+        archive("diffY", diffY, -data.height, data.height);
+    }
+
+private:
+    static constexpr float captivity = 5;
+    static constexpr float floorThickness = 10;
+
+    void TakeIn(Animal& animal) override {
+        cageTime = animal.persistent.napTime = captivity;
+        diffY = data.height / 2 - floorThickness - animal.Radius();
+    }
+
+    void Keep(Animal& /*animal*/, float dt) override {
+        HoldAt(Position() + Vec2{0, diffY});
+        if ((cageTime -= dt) <= 0) Release();
+    }
+
+    void LetOut(Animal& animal) override {
+        cageTime = 0;
+        animal.wakeUp(1.5F);
+        animal.actions->Sprint(5);
+    }
+
+    float cageTime = 0;
+    /// How far below the cage's centre the animal lies.
+    float diffY = 0;
+};
+
+template struct Kind<Cage>;
+
+}  // namespace qalam

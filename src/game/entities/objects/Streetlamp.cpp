@@ -1,0 +1,24 @@
+#include "game/entities/Kind.h"
+
+namespace qalam {
+
+/// Shines from dusk to dawn.
+class Streetlamp final : public Entity {
+public:
+    using Entity::Entity;
+
+private:
+    void CreateInteractions() override {
+        interaction.AddBehaviour(&Streetlamp::followTheClock, 1);
+        moodAnimations = {{moods::day, "day"}, {moods::night, "night"}};
+    }
+
+    void followTheClock(Step step) {
+        if (step.hour > 20 || step.hour < 4) mood = moods::night;
+        if (step.hour > 4 && step.hour < 20) mood = moods::day;
+    }
+};
+
+template struct Kind<Streetlamp>;
+
+}  // namespace qalam
