@@ -1,10 +1,12 @@
 #include "engine/display/Renderer.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <future>
 
 #include "engine/core/Log.h"
+#include "engine/display/Surface.h"
 
 namespace qalam {
 namespace {
@@ -22,13 +24,9 @@ int whole(float value) {
     return static_cast<int>(std::lround(value));
 }
 
-int pitch(const Bitmap& bitmap) {
-    return bitmap.width * static_cast<int>(sizeof(Pixel));
-}
-
-void paste(SDL_Texture* texture, Vec2 corner, const Bitmap& bitmap) {
-    const SDL_Rect area{whole(corner.x), whole(corner.y), bitmap.width, bitmap.height};
-    SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), pitch(bitmap));
+void paste(SDL_Texture* texture, Vec2 corner, const Surface& surface) {
+    const SDL_Rect area{whole(corner.x), whole(corner.y), surface->w, surface->h};
+    SDL_UpdateTexture(texture, &area, surface->pixels, surface->pitch);
 }
 
 }  // namespace
@@ -55,16 +53,18 @@ SDL_Texture* Renderer::find(const Texture& texture) {
 
 Renderer::Upload Renderer::upload(const Texture& texture) {
     // Decoding is most of the start-up time, and the files do not depend on each other.
-    std::vector<std::future<Bitmap>> decoded;
-    for (const auto& file : texture.Files()) decoded.push_back(std::async(std::launch::async, Bitmap::Load, file.path));
+    std::vector<std::future<Surface>> decoded;
+    for (const auto& file : texture.Files()) decoded.push_back(std::async(std::launch::async, LoadSurface, file.path));
 
     Upload result{texture,
                   {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      whole(texture.Size().x), whole(texture.Size().y)),
                    SDL_DestroyTexture}};
     Require(result.texture != nullptr, "cannot make a texture: {}", SDL_GetError());
-    if (decoded.empty()) paste(result.texture.get(), {}, texture.Pixels());
+    if (decoded.empty()) paste(result.texture.get(), {}, SurfaceOver(texture.Pixels()));
     for (std::size_t i = 0; i < decoded.size(); ++i) paste(result.texture.get(), texture.Origin(i), decoded[i].get());
+    // The allocator would otherwise keep the decoded sheets' memory, which is as large again as the textures.
+    if (!decoded.empty()) malloc_trim(0);
     return result;
 }
 
@@ -116,7 +116,7 @@ void Renderer::Present() {
 Bitmap Renderer::ReadPixels() {
     Bitmap bitmap{whole(PixelSize().x), whole(PixelSize().y)};
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch(bitmap));
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), SurfaceOver(bitmap)->pitch);
     for (Pixel& pixel : bitmap.pixels) pixel.a = SDL_ALPHA_OPAQUE;
     return bitmap;
 }
