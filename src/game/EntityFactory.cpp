@@ -16,6 +16,8 @@ struct Maker {
 // clang-format off
 constexpr Maker kindsByType[] = {
     // Animals
+    {"cheetah", Kind<class Cheetah>::Make},
+    {"frog", Kind<class Frog>::Make},
     {"alligator", Kind<class Alligator>::Make},
     {"ant", Kind<class Ant>::Make},
     {"bear", Kind<class Bear>::Make},
