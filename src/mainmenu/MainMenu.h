@@ -5,8 +5,8 @@
 #include "mainmenu/DeleteScreen.h"
 #include "mainmenu/InformationIcon.h"
 #include "mainmenu/LanguageButton.h"
+#include "mainmenu/MainMenuLayout.h"
 #include "mainmenu/MenuBackground.h"
-#include "mainmenu/MenuLayout.h"
 #include "mainmenu/PlayerButton.h"
 #include "mainmenu/PopUpScreen.h"
 
@@ -31,7 +31,7 @@ private:
     bool isInformationShown() const { return popUp && popUp->IsVisible(); }
 
     Context& context;
-    MenuLayout layout;
+    MainMenuLayout layout;
     MenuBackground background;
     Owned<Group> front;
     InformationIcon informationIcon;

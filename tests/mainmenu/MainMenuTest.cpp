@@ -53,7 +53,7 @@ TEST(MainMenu, APlayerIsPlayedReviewedAndRemembersTheLanguage) {
     MenuVisit menu;
     menu.Files().Write("language", "fr");
     menu.Open();
-    const MenuLayout layout = menu.Layout();
+    const MainMenuLayout layout = menu.Layout();
     menu.Tap(layout.Book(2).Centre());
     EXPECT_EQ(menu.CurrentScene(), scenes::mainmenu);
 
@@ -95,7 +95,7 @@ TEST(PopUpScreen, ShieldsTheButtonsAndClosesAtATapOnceItHasArrived) {
     MenuVisit menu;
     menu.GiveWorldTo(4);
     menu.Open();
-    const MenuLayout layout = menu.Layout();
+    const MainMenuLayout layout = menu.Layout();
     menu.Tap(layout.Information().Centre());
     menu.Tap(layout.Player(4).Centre());
     menu.TapAndWait(layout.Book(4).Centre());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Image.h"
-#include "mainmenu/MenuLayout.h"
+#include "mainmenu/MainMenuLayout.h"
 #include "support/Descendants.h"
 #include "support/Harness.h"
 #include "userdata/PlayerFiles.h"
@@ -14,7 +14,7 @@ public:
     using Harness::Harness;
 
     void Open() { GoTo(scenes::mainmenu); }
-    MenuLayout Layout() { return MenuLayout(GetStage().viewport); }
+    MainMenuLayout Layout() { return MainMenuLayout(GetStage().viewport); }
     Storage& Files() { return GetContext().storage; }
     Image& PictureIn(const Rect& area) { return *DescendantsAt<Image>(GetStage(), area.Centre()).at(0); }
 

@@ -5,9 +5,9 @@
 namespace qalam {
 
 /// Where the main menu's pictures stand on one shape of screen. Players are counted from 1.
-class MenuLayout {
+class MainMenuLayout {
 public:
-    explicit MenuLayout(const Viewport& viewport) : visible(viewport.visible) {}
+    explicit MainMenuLayout(const Viewport& viewport) : visible(viewport.visible) {}
 
     Rect Logo() const;
     Rect Player(int player) const;

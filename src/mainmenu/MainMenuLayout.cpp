@@ -1,4 +1,4 @@
-#include "mainmenu/MenuLayout.h"
+#include "mainmenu/MainMenuLayout.h"
 
 #include "libs/Images.h"
 #include "userdata/PlayerFiles.h"
@@ -16,31 +16,31 @@ constexpr float margin = 10;
 
 }  // namespace
 
-Rect MenuLayout::Logo() const {
+Rect MainMenuLayout::Logo() const {
     const Rect sky = Rect{visible.x, visible.y, visible.w, Player(1).y - visible.y}.Grown(-margin);
     return Rect::Around(sky.Centre(), sky.h < logoSize.y ? FittedInto(logoSize, sky.Size()) : logoSize);
 }
 
-Rect MenuLayout::Player(int player) const {
+Rect MainMenuLayout::Player(int player) const {
     const Rect book = Book(player);
     return Rect::Around({book.Centre().x, book.y - playerSize.y / 2 + margin / 2}, playerSize);
 }
 
-Rect MenuLayout::Book(int player) const {
+Rect MainMenuLayout::Book(int player) const {
     const float placesFromMiddle = static_cast<float>(player) - (playerCount + 1) / 2.0F;
     const float x = visible.Centre().x + placesFromMiddle * playerSpacing;
     return Rect::Around({x, visible.Bottom() - bookSize.y / 2}, bookSize);
 }
 
-Rect MenuLayout::Information() const {
+Rect MainMenuLayout::Information() const {
     return Rect::Around({informationX, Player(playerCount).Centre().y}, smallButtonSize);
 }
 
-Rect MenuLayout::Language() const {
+Rect MainMenuLayout::Language() const {
     return Rect::Around(Information().Centre() - Vec2{0, smallButtonSize.y + 2 * margin}, smallButtonSize);
 }
 
-Rect MenuLayout::PopUp() const {
+Rect MainMenuLayout::PopUp() const {
     return visible.Grown(-margin);
 }
 
