@@ -84,8 +84,35 @@ constexpr Maker kindsByType[] = {
     {"whistle", Kind<class Whistle>::Make},
 
     // Effects
+    {"bat", Kind<class Bat>::Make},
+    {"beehive", Kind<class Beehive>::Make},
+    {"boat", Kind<class Boat>::Make},
+    {"dragon", Kind<class Dragon>::Make},
+    {"fireworks", Kind<class Fireworks>::Make},
+    {"flock", Kind<class Flock>::Make},
+    {"glue", Kind<class Glue>::Make},
+    {"grasshopper", Kind<class Grasshopper>::Make},
+    {"meteor", Kind<class Meteor>::Make},
+    {"paperplane", Kind<class PaperPlane>::Make},
+    {"rocket", Kind<class Rocket>::Make},
+    {"soapbubbles", Kind<class Soapbubbles>::Make},
+    {"spider", Kind<class Spider>::Make},
+    {"stars", Kind<class Stars>::Make},
+    {"whale", Kind<class Whale>::Make},
 
     // Commands
+    {"crescentmoon", Kind<class Moonphase>::Make},
+    {"darkness", Kind<class Time>::Make},
+    {"earthquake", Kind<class EarthQuake>::Make},
+    {"eclipse", Kind<class Eclipse>::Make},
+    {"fullmoon", Kind<class Moonphase>::Make},
+    {"morning", Kind<class Time>::Make},
+    {"nap", Kind<class Nap>::Make},
+    {"night", Kind<class Time>::Make},
+    {"noon", Kind<class Time>::Make},
+    {"sunset", Kind<class Time>::Make},
+    {"weight", Kind<class Weight>::Make},
+    {"wind", Kind<class Wind>::Make},
 
     // Things with a body and no behaviour
     {"beachball", Kind<Entity>::Make},
@@ -104,6 +131,7 @@ constexpr Maker kindsByClass[] = {
     {classes::block, Kind<class Block>::Make},
     {classes::food, Kind<class Food>::Make},
     {classes::tree, Kind<class Tree>::Make},
+    {classes::weather, Kind<class Weather>::Make},
 };
 // clang-format on
 

@@ -1,0 +1,21 @@
+#include "game/Background.h"
+#include "game/entities/commands/Command.h"
+
+namespace qalam {
+
+/// Hurries the clock on to late morning, when the moon slides across the sun.
+class Eclipse final : public Command {
+public:
+    using Command::Command;
+
+    void SetGame() override {
+        game.GoToTime(11);
+        game.GetBackground().sky.Eclipse();
+    }
+
+    void Update(Step /*step*/) override { destroy = true; }
+};
+
+template struct Kind<Eclipse>;
+
+}  // namespace qalam

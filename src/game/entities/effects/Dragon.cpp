@@ -1,0 +1,28 @@
+#include "game/entities/effects/EffectKind.h"
+#include "game/entities/effects/Traveller.h"
+
+namespace qalam {
+
+/// Flies across the sky, scaring the animals that it passes; breathes fire when it is tapped.
+class Dragon final : public Traveller {
+public:
+    using Traveller::Traveller;
+
+    void Clicked() override {
+        if (sprite->AnimationName() != attack) sprite->BlendToAnimationOnce(attack, 0.5F);
+    }
+
+    void Update(Step step) override {
+        if (sprite->HasEnded(attack)) sprite->BlendToAnimation("fly", 0.2F);
+        sprite->Update(step.dt);
+        Travel(step.dt);
+        FrightenAnimalsBelow();
+    }
+
+private:
+    static constexpr Name attack = "attack";
+};
+
+template struct Kind<Dragon>;
+
+}  // namespace qalam

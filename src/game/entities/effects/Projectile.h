@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/Particles.h"
+#include "game/entities/Effect.h"
+
+namespace qalam {
+
+/// An effect that flies nose first along a curve of its own, growing or dwindling as it goes.
+class Projectile : public Effect {
+public:
+    /// `drawnHeading` is where the nose points in the drawing, in degrees clockwise from the right.
+    Projectile(const Birth& birth, float drawnHeading) : Effect(birth), drawnHeading(drawnHeading) {}
+
+    void Persist(Archive& archive) override;
+    void Loaded() override { show(); }
+
+protected:
+    static constexpr Name launch = "launch";
+    static constexpr Name flight = "flight";
+    static constexpr float smallest = 0.001F;
+
+    void StartAt(Vec2 start);
+    /// Picks a gentle curve to one side or the other.
+    void Veer() { turnRate = random.Whole(-15, 15) / 100; }
+    /// True in the one update in which the launch ends and the flight begins.
+    bool LiftsOff();
+    void Fly(float dt);
+    /// Shrinks ever faster, as if flying into the distance; `slowness` is in seconds.
+    void Dwindle(float dt, float slowness);
+    /// Leaves a firework's spark in the projectile's own layer.
+    void Spark(const Name& animation, Particles::Motion motion);
+
+    Vec2 point;
+    /// Radians, and radians a second.
+    float direction = -pi / 2;
+    float turnRate = 0;
+    float airSpeed = 20;
+    float scale = 1;
+
+private:
+    void show();
+
+    const float drawnHeading;
+    float shrinkPerUpdate = 1;
+};
+
+}  // namespace qalam

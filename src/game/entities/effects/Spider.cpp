@@ -1,0 +1,25 @@
+#include "game/entities/Kind.h"
+#include "game/entities/effects/Hanging.h"
+
+namespace qalam {
+
+/// Swings on its thread under a perch, until it is squashed or the perch is disturbed.
+class Spider final : public Hanging {
+public:
+    using Hanging::Hanging;
+
+    void SetGame() override { sprite->BlendToAnimation("swing", 0.5F); }
+
+    void Clicked() override {
+        SpawnSplat(object->ContentPosition() + Vec2{0, 30}, Vec2{2, 2} * data.width);
+        destroy = instantDestroy = true;
+    }
+
+private:
+    void PerchGone() override { destroy = true; }
+    void LetGo() override { destroy = true; }
+};
+
+template struct Kind<Spider>;
+
+}  // namespace qalam
