@@ -21,8 +21,8 @@ public:
 
     /// Puts an effect beside the moon (level 0) or on a parallax layer, and returns where the point lies in that space.
     Vec2 Insert(int level, DisplayObject& object, Vec2 point);
-    /// An x of the world in the space of a parallax layer.
-    float ScaleX(float x, int level) const { return x * layers.at(level - 1).speed; }
+    /// An x of the world in the space of a parallax layer. Level -1 moves with the world.
+    float ScaleX(float x, int level) const { return level < 0 ? x : x * layers.at(level - 1).speed; }
 
     Sky sky;
 

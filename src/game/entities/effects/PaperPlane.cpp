@@ -23,11 +23,19 @@ public:
         Fly(step.dt);
         const float wobble = std::cos(15 * step.hour) / 20;
         turnRate += wobble - direction * step.dt;
+        if (isLeavingTheSky()) direction -= std::sin(2 * direction) * levellingRate * step.dt;
         destroy |= scale < speck;
     }
 
 private:
     static constexpr float speck = 0.02F;
+    static constexpr float levellingRate = 4;
+
+    /// Left to itself, it would often dive behind the ground or climb off the screen.
+    bool isLeavingTheSky() const {
+        constexpr float margin = 160;
+        return std::sin(direction) > 0 ? point.y > groundY - margin : point.y < SkyTop(game) + margin;
+    }
 };
 
 template struct Kind<PaperPlane>;

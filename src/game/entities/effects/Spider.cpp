@@ -8,7 +8,10 @@ class Spider final : public Hanging {
 public:
     using Hanging::Hanging;
 
-    void SetGame() override { sprite->BlendToAnimation("swing", 0.5F); }
+    void Update(Step step) override {
+        if (sprite->State().nextAnimation.Empty()) sprite->BlendToAnimation("swing", 0.5F);
+        Hanging::Update(step);
+    }
 
     void Clicked() override {
         SpawnSplat(object->ContentPosition() + Vec2{0, 30}, Vec2{2, 2} * data.width);

@@ -1,9 +1,8 @@
 #include "game/entities/effects/Traveller.h"
 
-#include "engine/display/Viewport.h"
 #include "game/Background.h"
-#include "game/Game.h"
 #include "game/entities/Animal.h"
+#include "game/entities/effects/EffectKind.h"
 
 namespace qalam {
 namespace {
@@ -30,6 +29,11 @@ void Traveller::Travel(float dt) {
     point.x += cruisingSpeed * dt;
     destroy |= point.x > JourneysEnd();
     Show();
+}
+
+// It comes down with the middle of the screen when a wide one cuts off the sky.
+void Traveller::Show() {
+    object->SetPosition(point + Vec2{0, SkyTop(game) / 2});
 }
 
 void Traveller::FrightenAnimalsBelow() {

@@ -4,7 +4,7 @@
 
 namespace qalam {
 
-/// An effect that crosses the world from left to right on a parallax layer, and is gone at its end.
+/// An effect that crosses the world from left to right, behind the animals, and is gone at its end.
 class Traveller : public Effect {
 public:
     using Effect::Effect;
@@ -17,7 +17,7 @@ public:
 protected:
     void Travel(float dt);
     void FrightenAnimalsBelow();
-    virtual void Show() { object->SetPosition(point); }
+    virtual void Show();
     virtual float JourneysEnd() const { return worldWidth; }
 
     /// In its layer's space.

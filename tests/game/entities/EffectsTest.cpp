@@ -1,0 +1,306 @@
+#include <nlohmann/json.hpp>
+
+#include "game/Camera.h"
+#include "game/Particles.h"
+#include "game/TimeOfDay.h"
+#include "support/WorldFixture.h"
+
+namespace qalam {
+namespace {
+
+struct Show {
+    const char* type;
+    Hour hour;
+    /// Seconds after which it is in mid-act, and after which it must have gone.
+    float midAct;
+    float over;
+};
+
+constexpr Show shows[] = {
+    {"bat", 22, 1, 4},          {"beehive", 9, 2, 61},     {"boat", 9, 3, 30},       {"dragon", 9, 3, 110},
+    {"earthquake", 9, 2, 7.1F}, {"fireworks", 9, 3.5F, 6}, {"flock", 9, 3, 110},     {"glue", 9, 3, 14},
+    {"grasshopper", 9, 3, 110}, {"meteor", 9, 3.1F, 4.5F}, {"paperplane", 9, 2, 11}, {"rocket", 9, 3, 9},
+    {"soapbubbles", 9, 4, 22},  {"spider", 9, 2, 46},      {"stars", 22.9F, 1, 17},  {"weight", 9, 2, 3},
+    {"whale", 9, 2, 50},        {"wind", 9, 3, 10.1F},
+};
+
+void PrintTo(const Show& show, std::ostream* out) {
+    *out << show.type;
+}
+
+class EveryEffect : public testing::TestWithParam<Show> {
+protected:
+    static Entity& playToMidAct(World& world) {
+        world.SetHour(GetParam().hour);
+        Entity& effect = world.Earn(Name(GetParam().type));
+        world.Run(GetParam().midAct);
+        return effect;
+    }
+
+    const Name type{GetParam().type};
+};
+
+int pixelsShowing(World& world, DisplayObject& object) {
+    const Bitmap with = world.Capture();
+    object.isVisible = false;
+    const Bitmap without = world.Capture();
+    int count = 0;
+    for (std::size_t i = 0; i < with.pixels.size(); ++i) count += with.pixels[i].r != without.pixels[i].r;
+    return count;
+}
+
+TEST_P(EveryEffect, IsSeenInEveryLevelOnEveryScreen) {
+    for (const Vec2 screen : {Vec2{400, 300}, Vec2{400, 180}}) {
+        World world({.screen = screen});
+        world.OpenAllLevels();
+        for (const float x : {1024.0F, 4000.0F, 10000.0F, 15400.0F}) {
+            world.LookAt(x);
+            Entity& effect = playToMidAct(world);
+            ASSERT_EQ(world.Find(type), &effect);
+            EXPECT_GT(pixelsShowing(world, *effect.object), 25) << "at " << x << ", " << screen.y << " high";
+            effect.destroy = effect.instantDestroy = true;
+        }
+    }
+}
+
+TEST_P(EveryEffect, GoesOnFromWhereItWasSavedAndEndsByItself) {
+    World world;
+    const Vec2 place = playToMidAct(world).Position();
+    const Json before = Json::parse(world.SavedWorld())["entities"];
+    world.LoadWorld(world.SavedWorld());
+    EXPECT_EQ(Json::parse(world.SavedWorld())["entities"], before);
+
+    world.Step(2);
+    ASSERT_TRUE(world.Find(type));
+    EXPECT_LT((world.Find(type)->Position() - place).Length(), 20);
+    EXPECT_TRUE(world.RunUntil(GetParam().over - GetParam().midAct, [&] { return !world.Find(type); }));
+}
+
+TEST_P(EveryEffect, EndsAfterADamagedSaveToo) {
+    World world;
+    playToMidAct(world);
+    Json saved = Json::parse(world.SavedWorld());
+    Json& effect = saved["entities"][0];
+    for (Json& value : effect["persistent"]) value = -1e30;
+    effect["loop"] = true;
+    world.LoadWorld(saved.dump());
+    EXPECT_TRUE(world.RunUntil(130, [&] { return !world.Find(type); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryEffect, testing::ValuesIn(shows), testing::PrintToStringParamName());
+
+class Effects : public WorldFixture {
+protected:
+    bool endsWithin(float seconds, const Name& type) {
+        return RunUntil(seconds, [&] { return !Find(type); });
+    }
+    void tap(const DisplayObject& object) { Tap(object.ContentPosition()); }
+    std::size_t sparks() { return GetGame().GetParticles().Count(); }
+
+    static const Group::Children& members(const Entity& swarm) {
+        return dynamic_cast<const Group&>(*swarm.object).GetChildren();
+    }
+
+    /// Hangs it under a perch that the test can move or remove.
+    Entity& hangUnder(Entity& owner, const Name& type) {
+        auto hanging = GetGame().CreateEntity(type);
+        hanging->AttachToPerch(owner);
+        return GetGame().Spawn(std::move(hanging));
+    }
+    Entity& putPerch() {
+        Entity& owner = Put("redblock", centreX);
+        owner.classes.Add(classes::perch);
+        owner.perch.emplace(BlockType::PerchArea{.offset = {0, -300}}, owner);
+        return owner;
+    }
+};
+
+TEST_F(Effects, BatsWaitForTheNightThatTheyBringAndScatterAtATap) {
+    SetHour(10);
+    Entity& bats = Earn("bat");
+    Step(2);
+    EXPECT_FALSE(bats.object->isVisible);
+    ASSERT_TRUE(RunUntil(10, [&] { return bats.object->isVisible; }));
+    EXPECT_NEAR(GetGame().GetTimeOfDay().currentTime, 21, 0.1);
+
+    Run(1);
+    tap(*members(bats).front());
+    Step();
+    const auto flyingLeft = std::ranges::count_if(members(bats), [](const auto& bat) { return bat->scale.x < 0; });
+    EXPECT_GT(flyingLeft, 3);
+    EXPECT_LT(flyingLeft, 17);
+    EXPECT_TRUE(endsWithin(5, "bat"));
+}
+
+TEST_F(Effects, StarsEarnedAfterMidnightStayForTheNextNight) {
+    SetHour(2);
+    Entity& stars = Earn("stars");
+    Step(2);
+    EXPECT_NEAR(stars.object->alpha, 0.5, 0.01);
+    EXPECT_FALSE(endsWithin(90, "stars"));
+    EXPECT_TRUE(endsWithin(12, "stars"));
+}
+
+TEST_F(Effects, AFireworkTappedOnTheGroundBurstsAsItLiftsOff) {
+    TapOn(Earn("fireworks"));
+    EXPECT_FALSE(endsWithin(1, "fireworks"));
+    ASSERT_TRUE(endsWithin(0.5F, "fireworks"));
+    EXPECT_EQ(sparks(), 15U);
+}
+
+TEST_F(Effects, BangsAreHeardOnceAndFrightenEvenDistantAnimals) {
+    struct Bang {
+        Name type;
+        const char* sound;
+    };
+    for (const auto& [type, sound] : {Bang{"meteor", "explosion"}, {"fireworks", "fireworks"}, {"rocket", "rocket"}}) {
+        Animal& zebra = PutAnimal("zebra", 3000);
+        Earn(type);
+        Run(3);
+        EXPECT_FALSE(zebra.persistent.IsFrightened) << sound;
+        ASSERT_TRUE(endsWithin(6, type));
+        EXPECT_TRUE(zebra.persistent.IsFrightened) << sound;
+        EXPECT_EQ(TimesPlayed(sound), 1);
+        zebra.destroy = true;
+    }
+}
+
+TEST_F(Effects, TheDragonFrightensWhomItPassesAndBreathesFireAtATap) {
+    Animal& zebra = PutAnimal("zebra", 1200, -1);
+    Entity& dragon = Earn("dragon");
+    ASSERT_TRUE(RunUntil(6, [&] { return zebra.persistent.IsFrightened; }));
+    EXPECT_NEAR(dragon.X(), zebra.X(), 10);
+
+    TapOn(dragon);
+    EXPECT_TRUE(RunUntil(1, [&] { return dragon.sprite->AnimationName() == "attack"; }));
+    EXPECT_TRUE(RunUntil(3, [&] { return dragon.sprite->AnimationName() == "fly"; }));
+}
+
+TEST_F(Effects, ThePaperPlaneStaysInTheSkyWhateverTheHour) {
+    for (Hour hour = 8; hour < 8.4F; hour += 0.05F) {
+        SetHour(hour);
+        const Ref<> plane = Earn("paperplane");
+        EXPECT_FALSE(RunUntil(11, [&] { return plane && (plane->Y() < 0 || plane->Y() > groundY); })) << hour;
+    }
+}
+
+TEST_F(Effects, EveryTapMakesTheBoatLeapAndSplashOnce) {
+    Entity& boat = Earn("boat");
+    Run(1);
+    for (int leaps = 1; leaps <= 3; ++leaps) {
+        boat.Clicked();
+        EXPECT_TRUE(RunUntil(0.5F, [&] { return boat.Y() < 520; }));
+        EXPECT_TRUE(RunUntil(1, [&] { return TimesPlayed("splash") == leaps; }));
+    }
+    Run(2);
+    EXPECT_EQ(TimesPlayed("splash"), 3);
+    EXPECT_NEAR(boat.Y(), 712, 12);
+}
+
+TEST_F(Effects, TheWhaleStopsToSpoutAndATapMeanwhileMakesItSpoutAgain) {
+    Entity& whale = Earn("whale");
+    ASSERT_TRUE(RunUntil(3.1F, [&] { return whale.sprite->AnimationName() == "fountain"; }));
+    const float x = whale.X();
+    tap(*whale.object);
+    Run(3);
+    EXPECT_EQ(whale.sprite->AnimationName().Text(), "fountain");
+    EXPECT_NEAR(whale.X(), x, 3);
+    EXPECT_TRUE(RunUntil(1.5F, [&] { return whale.X() > x + 50; }));
+}
+
+TEST_F(Effects, GrasshoppersAreSquashedByTapsButNotByCancelledTouches) {
+    Entity& swarm = Earn("grasshopper");
+    Run(3);
+    Touch(TouchPhase::began, members(swarm).back()->ContentPosition());
+    EXPECT_TRUE(GetStage().touches.Focus());
+    GetStage().touches.Cancel();
+    EXPECT_FALSE(GetStage().touches.Focus());
+
+    for (std::size_t left = 20; left > 0; --left) {
+        ASSERT_EQ(members(swarm).size(), left);
+        tap(*members(swarm).back());
+        if (left > 1) Step();
+    }
+    EXPECT_TRUE(endsWithin(0.1F, "grasshopper"));
+}
+
+TEST_F(Effects, ATouchPopsABubbleForGood) {
+    Entity& cloud = Earn("soapbubbles");
+    Run(5);
+    const auto inView = [](const auto& bubble) { return Rect{300, 150, 600, 600}.Contains(bubble->Position()); };
+    tap(**std::ranges::find_if(members(cloud), inView));
+    const int popped = TimesPlayed("pop");
+    EXPECT_GE(popped, 1);
+    SaveAndLoad();
+    EXPECT_EQ(std::ssize(members(*Find("soapbubbles"))), 60 - popped);
+}
+
+TEST_F(Effects, AHiveHangsWhereTheCameraGoesAndThenDropsEvenAcrossASave) {
+    const Vec2 place = Earn("beehive").Position();
+    Run(39);
+    EXPECT_NEAR(GetGame().GetCamera().GetCenter().x, place.x, 1);
+    EXPECT_EQ(Find("beehive")->Position(), place);
+    Run(1.3F);
+    SaveAndLoad();
+    Run(4);
+    EXPECT_NEAR(Find("beehive")->Y() + Find("beehive")->Radius(), groundY, 3);
+}
+
+TEST_F(Effects, MovingAPerchDropsItsHiveAndRemovesItsSpider) {
+    Entity& owner = putPerch();
+    Entity& hive = hangUnder(owner, "beehive");
+    hangUnder(owner, "spider");
+    EXPECT_FALSE(endsWithin(1, "spider"));
+    owner.object->Translate({25, 0});
+    EXPECT_TRUE(endsWithin(0.1F, "spider"));
+    EXPECT_EQ(hive.body->Type(), BodyType::dynamic);
+    EXPECT_TRUE(endsWithin(20.1F, "beehive"));
+}
+
+TEST_F(Effects, RemovingAPerchLeavesItsHiveAndRemovesItsSpider) {
+    Entity& owner = putPerch();
+    Entity& hive = hangUnder(owner, "beehive");
+    hangUnder(owner, "spider");
+    const Vec2 place = hive.Position();
+    owner.destroy = true;
+    EXPECT_TRUE(endsWithin(0.1F, "spider"));
+    Run(1);
+    EXPECT_EQ(hive.Position(), place);
+}
+
+TEST_F(Effects, ASpiderWithoutAPerchCanStillBeSquashed) {
+    Entity& spider = PutAt("spider", {centreX, 400});
+    Run(1);
+    EXPECT_EQ(spider.sprite->AnimationName().Text(), "swing");
+    TapOn(spider);
+    EXPECT_FALSE(Find("spider"));
+    EXPECT_EQ(TimesPlayed("splat"), 1);
+}
+
+TEST_F(Effects, GlueSlowsAnAnimalUntilItDriesUpAlsoAfterASave) {
+    Earn("glue");
+    Run(3);
+    PutAnimal("zebra", centreX - 60);
+    SaveAndLoad();
+    const auto walkedInTwoSeconds = [this] {
+        const float x = Find("zebra")->X();
+        Run(2);
+        return Find("zebra")->DistanceInX(x);
+    };
+    Run(1);
+    EXPECT_LT(walkedInTwoSeconds(), 60);
+    ASSERT_TRUE(endsWithin(9, "glue"));
+    Run(2);
+    EXPECT_GT(walkedInTwoSeconds(), 100);
+}
+
+TEST_F(Effects, GlueSettlesOnABlockInItsWay) {
+    const Entity& block = Put("redblock", centreX);
+    Run(2);
+    const Entity& glue = Earn("glue");
+    Run(4);
+    EXPECT_NEAR(glue.Y() + 54, block.Y() - block.data.height / 2, 25);
+}
+
+}  // namespace
+}  // namespace qalam
