@@ -141,6 +141,17 @@ TEST_F(LetterPanelTest, ATapBesideThePanelGivesTheLetterUp) {
     open(secondIcon);
 }
 
+TEST_F(LetterPanelTest, OpensByItselfOnAlifUntilFiveBlocksAreEarned) {
+    EXPECT_FALSE(RunUntil(25, [&] { return panel().IsOpen(); }));
+    for (int earned = 0; earned < 5; ++earned) {
+        ASSERT_TRUE(RunUntil(15, [&] { return panel().IsOpen(); })) << earned;
+        write("alif");
+    }
+    EXPECT_FALSE(RunUntil(45, [&] { return panel().IsOpen(); }));
+    EXPECT_EQ(isolated("alif").succeeded, 5);
+    EXPECT_EQ(TimesPlayed("ZK-23"), 0);
+}
+
 TEST_F(LetterPanelTest, ClickToSpawnSkipsTheLesson) {
     EXPECT_TRUE(panel().ToggleClickToSpawn());
     Tap(firstIcon);
