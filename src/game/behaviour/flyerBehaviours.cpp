@@ -7,7 +7,8 @@ namespace qalam::flyer {
 namespace {
 
 void notePerch(Bird& bird, const Sighting& seen) {
-    if (bird.persistent.isFlyer && bird.canPerch && seen.other.perch && !bird.lastPerch.Is(seen.other)) bird.AI.perch = seen.other;
+    if (bird.persistent.isFlyer && bird.canPerch && seen.other.perch && !bird.lastPerch.Is(seen.other))
+        bird.AI.perch = seen.other;
 }
 
 void noteNudge(Bird& bird, const Sighting& /*seen*/) {
@@ -16,6 +17,12 @@ void noteNudge(Bird& bird, const Sighting& /*seen*/) {
 
 bool isInTheAir(const Bird& bird) {
     return bird.mood == moods::flying || bird.mood == moods::perching;
+}
+
+// Without gravity a bird can come to rest a hair above the ground, and out of contact with it.
+bool isAtGroundLevel(const Bird& bird) {
+    constexpr float hair = 2;
+    return std::abs(bird.Y() + bird.Radius() - groundY) < hair;
 }
 
 void rest(Bird& bird, const Name& mood) {
@@ -58,7 +65,7 @@ void Startle(Bird& bird) {
 void FallAfterSleep(Bird& bird) {
     const bool nudged = std::exchange(bird.nudged, false);
     if (!bird.persistent.isFlyer || bird.lastMood != moods::sleeping || bird.mood != moods::sleeping) return;
-    if (!nudged && bird.InPerch()) return;
+    if (!nudged && (bird.InPerch() || isAtGroundLevel(bird))) return;
     bird.mood = moods::flying;
     bird.flyTarget = bird.GetRandomTarget();
 }
@@ -84,7 +91,7 @@ void NeedToPerch(Bird& bird, Step step) {
         bird.mood = moods::perched;
         bird.flyTarget = bird.GetNewTarget();
     }
-    if (!sleepy || bird.lastMood == moods::sleeping || bird.mood == moods::perching) return;
+    if (!sleepy || bird.persistent.awakened || bird.lastMood == moods::sleeping || bird.mood == moods::perching) return;
     if (bird.mood == moods::perched) return rest(bird, moods::sleeping);
     headForPerch(bird);
     bird.thoughts.PushMessage(Thought::sleepy);
@@ -118,7 +125,8 @@ void Perch(Bird& bird, Step step) {
 
 Flow Fly(Bird& bird, Step step) {
     if (!bird.persistent.isFlyer || !isInTheAir(bird) || !bird.flyTarget) return Flow::next;
-    bird.flight.TurnTowards(bird.flyTarget->x);
+    // With its target straight below, it looks the way that it drifts.
+    bird.flight.TurnTowards(bird.flyTarget->x == bird.X() ? bird.X() + bird.speed.x : bird.flyTarget->x);
     bird.flight.Fly(step.dt, *bird.flyTarget - bird.Position());
     if (bird.mood == moods::flying && bird.ReachedTarget()) bird.flyTarget = bird.GetNewTarget();
     return Flow::hold;

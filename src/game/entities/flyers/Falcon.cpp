@@ -9,7 +9,8 @@ public:
 
     void Clicked() override {
         diveTime = 0;
-        diveY = std::max(Y(), usualDiveY);
+        // From any lower there is no room to dive, and it never climbs much higher.
+        diveY = Y() > usualDiveY && Y() < pullOutY ? Y() : usualDiveY;
     }
 
     void Persist(Archive& archive) override {
@@ -27,7 +28,7 @@ private:
         Bird::CreateInteractions();
         interaction.AddEye(eyes::FrontDownEye(8));
         interaction.AddBehaviour(&Falcon::prepareDive, 70);
-        interaction.AddBehaviour(&Falcon::pullOut, 80);
+        interaction.AddBehaviour(&Falcon::dive, 80);
         moodAnimations = {{moods::flying, "fly"},   {moods::diving, "dive"},    {moods::perched, "idle"},
                           {moods::walking, "walk"}, {moods::sleeping, "sleep"}, {moods::idle, "idle"}};
     }
@@ -52,8 +53,10 @@ private:
         if (Y() < usualDiveY) mood = moods::diving;
     }
 
-    void pullOut() {
-        if (mood != moods::diving || (Y() <= pullOutY && !Ground())) return;
+    void dive() {
+        if (mood != moods::diving) return;
+        flight.TurnTowards(X() + speed.x);
+        if (Y() <= pullOutY && !Ground()) return;
         mood = moods::flying;
         flyTarget = GetRandomTarget();
         diveTime = random.Whole(2, longestPause);

@@ -2,7 +2,7 @@
 
 namespace qalam {
 
-/// Flies as the mosquito does; the greater `weight` of its record makes it dart.
+/// Flies as the mosquito does; the greater `weight` of its record makes it jerkier.
 class Fly final : public Mosquito {
 public:
     using Mosquito::Mosquito;

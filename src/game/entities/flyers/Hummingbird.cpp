@@ -54,7 +54,8 @@ private:
     void visitFlower() {
         if (!attracted) return EndMood(moods::hover);
         lastAttracted = attracted;
-        flyTarget = attracted->Position();
+        // The blossoms are at the top; at the middle of the bush it would stand on the ground.
+        flyTarget = attracted->Position() - Vec2{0, attracted->data.height / 2};
     }
 
     // It does not flap while it hovers, so it sinks from the flower and flies back up to it, over and over.

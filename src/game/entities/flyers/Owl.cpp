@@ -32,7 +32,8 @@ private:
 
     void CreateInteractions() override {
         Bird::CreateInteractions();
-        for (const Eye& eye : {eyes::FrontDownEye(20), eyes::BackDownBirdEye(20), eyes::FrontDownBirdEye(20)}) interaction.AddEye(eye);
+        for (const Eye& eye : {eyes::FrontDownEye(20), eyes::BackDownBirdEye(20), eyes::FrontDownBirdEye(20)})
+            interaction.AddEye(eye);
         interaction.AddReaction(classes::birdtarget, &Owl::noticePrey, 60);
         interaction.AddBehaviour(&Owl::hunt, 60);
         interaction.Keep(talons);
@@ -47,8 +48,7 @@ private:
         if (talons.Lost() || (talons && (targetTime <= 0 || sleepy))) DropCarried();
         if (sleepy || targetEntity.Lost()) targetEntity.Reset();
         if (targetEntity && mood == moods::flying) swoop();
-        if (talons) targetTime -= step.dt;
-        talons.HoldAt(Position() + Vec2{0, 0.65F * Radius()});
+        if (talons) carry(step.dt);
         blockTimer.Tick(step.dt);
     }
 
@@ -59,6 +59,11 @@ private:
         talons.Take(*std::exchange(targetEntity, {}));
         flyTarget = GetNewTarget();
         targetTime = random.Whole(5, longestRide);
+    }
+
+    void carry(float dt) {
+        targetTime = std::max(0.0F, targetTime - dt);
+        talons.HoldAt({X(), std::min(Y() + 0.65F * Radius(), groundY - talons->Radius())});
     }
 
     void DropCarried() {
