@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "engine/display/Stage.h"
 #include "game/Background.h"
 #include "game/Camera.h"
 #include "game/Dragging.h"
@@ -19,6 +20,12 @@ constexpr std::array<Name, 4> starterTypes{"lion", "donkey", "redblock", "zebra"
 constexpr float starterY = 700;
 constexpr float backgroundLead = 200;
 
+// On a wide screen the camera's centre lies near the top, under the map; a body appears in the middle of what shows.
+Vec2 defaultSpawnPoint(const Game& game, const Entity& entity) {
+    const float lowering = entity.Is(classes::effect) ? 0 : game.context.stage.viewport.Top();
+    return game.GetCamera().GetCenter() + Vec2{entity.data.spawnX, entity.data.spawnY + lowering};
+}
+
 }  // namespace
 
 std::unique_ptr<Entity> Game::CreateEntity(const Name& type, std::optional<int> id) {
@@ -30,7 +37,7 @@ Entity& Game::Spawn(std::unique_ptr<Entity> owned, const SpawnOptions& options) 
     Entity& entity = *owned;
     OpenEarnedLevels();
     drawMorePlayed = 0;
-    const Vec2 point = options.at.value_or(camera->GetCenter() + Vec2{entity.data.spawnX, entity.data.spawnY});
+    const Vec2 point = options.at.value_or(defaultSpawnPoint(*this, entity));
 
     if (!entity.data.gameEffect) display(entity, options.byPlayer);
     entity.SetGame();

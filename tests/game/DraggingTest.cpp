@@ -39,6 +39,11 @@ TEST_F(DraggingTest, AnEarnedBlockWaitsInTheAirUntilItIsTouched) {
     EXPECT_EQ(block.object->alpha, 1);
 }
 
+TEST_F(DraggingTest, OnAWideScreenAnEarnedBlockStillWaitsInTheMiddle) {
+    World phone({.screen = {1600, 720}});
+    EXPECT_LT((phone.OnScreen(phone.Earn("redblock").Position()) - Vec2{512, 384}).Length(), 1);
+}
+
 TEST_F(DraggingTest, TheBinSwallowsABlockButNotWhenTheTouchIsCancelled) {
     const Ref<> block = Put("redblock", 1100);
     Touch(TouchPhase::began, OnScreen(block->Position()));
