@@ -80,6 +80,25 @@ TEST_F(SmallAnimalTest, TheArmadilloNapsByATree) {
     EXPECT_TRUE(reaches(PutAnimal("armadillo", 1000), moods::sleeping, 6));
 }
 
+TEST_F(SmallAnimalTest, TheArmadilloKicksABall) {
+    Entity& ball = Put("beachball", 1150);
+    PutAnimal("armadillo", 1000);
+    EXPECT_TRUE(RunUntil(4, [&] { return ball.Y() < groundY - 100; }));
+}
+
+TEST_F(SmallAnimalTest, TheArmadilloAndTheSkunkStopToWatchTelevision) {
+    for (const Name& type : {Name("armadillo"), Name("skunk")}) {
+        Entity& tv = Put("tv", 1250);
+        Animal& viewer = PutAnimal(type, 1150);
+        tv.Clicked();
+        EXPECT_TRUE(RunUntil(2, [&] { return viewer.sprite->AnimationName() == "idle" && viewer.speed.x == 0; }))
+            << type.Text();
+        tv.destroy = true;
+        EXPECT_TRUE(RunUntil(2, [&] { return viewer.speed.x > 20; })) << type.Text();
+        clear();
+    }
+}
+
 TEST_F(SmallAnimalTest, TheTurtleRollsAwayInTheWindThroughASave) {
     PutAnimal("turtle", 600);
     Earn("wind");
@@ -116,8 +135,8 @@ TEST_F(SmallAnimalTest, ATappedSnakeSpinsOnce) {
 TEST_F(SmallAnimalTest, TheSnakeTurnsFromABigAnimalAndFromARunningTelevision) {
     for (const Name& scary : {Name("lion"), Name("tv")}) {
         Animal& snake = wakefulSnake(900);
-        Entity& other = Put(scary, 1200, -1);
-        if (other.mood == moods::off) other.Clicked();
+        Entity& other = Put(scary, 1070, -1);
+        if (other.Is(classes::tv)) other.Clicked();
         EXPECT_TRUE(RunUntil(5, [&] { return snake.lookDirection == -1 && snake.persistent.frightener.Is(other); }))
             << scary.Text();
         clear();

@@ -87,6 +87,22 @@ TEST_P(BirdTest, TheOwlCarriesASmallAnimalThroughASaveAndDropsIt) {
     EXPECT_TRUE(RunUntil(3, [&] { return std::abs(snail.Y() + snail.Radius() - groundY) < 2; }));
 }
 
+TEST_P(BirdTest, TheOwlLetsGoAtDawn) {
+    Entity& snail = snailInTheOwlsTalons();
+    HoldHour(6);
+    EXPECT_TRUE(RunUntil(0.2F, [&] { return !snail.carrier; }));
+}
+
+TEST_P(BirdTest, ASleeperWhoseTreeIsTakenAwayComesDownToTheGround) {
+    Entity& tree = Put("tree", 1100);
+    Step();
+    Bird& owl = release("owl", tree.perch->GetGamePosition() - Vec2{60, 120});
+    ASSERT_TRUE(reaches(owl, moods::sleeping, 15));
+    ASSERT_TRUE(owl.lastPerch.Is(tree));
+    tree.destroy = true;
+    EXPECT_TRUE(RunUntil(10, [&] { return owl.mood == moods::sleeping && owl.Y() > groundY - 40; }));
+}
+
 TEST_P(BirdTest, ATappedOwlLetsGoAndFallsForAMoment) {
     Entity& snail = snailInTheOwlsTalons();
     Bird& owl = find("owl");
