@@ -198,6 +198,10 @@ bool Game::IsVisible(Vec2 position) const {
     return camera->IsVisible(position.x);
 }
 
+float Game::SkyTop() const {
+    return worldHeight - context.stage.viewport.Height();
+}
+
 void Game::GoToNight() {
     if (timeOfDay->IsDay()) GoToTime(21);
 }

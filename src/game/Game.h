@@ -85,6 +85,8 @@ public:
     void SetNextMoonPhase(int phase);
     void SetWeather(const Name& name);
     const Name& GetWeather() const;
+    /// The y of the world at the top of the screen: 0, unless a wide screen cuts off the sky.
+    float SkyTop() const;
     /// The x at which the open levels end.
     float RightEdge() const { return levelWidth * static_cast<float>(maxLevel); }
 

@@ -112,7 +112,12 @@ void Level::LiftGround(float height) {
 }
 
 Perch* Level::FindNearestPerch(float x) const {
-    const auto distance = [x](const Perch* perch) { return std::abs(perch->GetGamePosition().x - x); };
+    constexpr float underTheMap = 60;
+    const auto distance = [&](const Perch* perch) {
+        const Vec2 place = perch->GetGamePosition();
+        const bool isOutOfSight = place.y < game.SkyTop() + underTheMap;
+        return std::pair(isOutOfSight, std::abs(place.x - x));
+    };
     return perches.empty() ? nullptr : *std::ranges::min_element(perches, {}, distance);
 }
 

@@ -43,7 +43,7 @@ public:
 
     void AddPerch(Perch& perch) { perches.push_back(&perch); }
     void RemovePerch(const Perch& perch) { std::erase(perches, &perch); }
-    /// Nearest in x alone.
+    /// Nearest in x alone, of those that are low enough for the screen to show what hangs under them.
     Perch* FindNearestPerch(float x) const;
 
     void AddClimbable(std::unique_ptr<Climbable> graph) { climbables.push_back(std::move(graph)); }

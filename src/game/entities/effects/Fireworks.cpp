@@ -35,7 +35,7 @@ private:
     static constexpr float sparkSpread = 0.6F;
 
     /// Lower on a wide screen, which would cut the burst off.
-    float burstY() const { return std::max(200.0F, SkyTop(game) + 110); }
+    float burstY() const { return std::max(200.0F, game.SkyTop() + 150); }
 
     void leaveTrail(float dt) {
         if (trailTime <= 0) {

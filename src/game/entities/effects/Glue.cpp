@@ -9,7 +9,7 @@ public:
     using Entity::Entity;
 
     void MoveTo(Vec2 position) override {
-        height = SkyTop(game);
+        height = game.SkyTop();
         Entity::MoveTo({position.x, height});
     }
 

@@ -1,7 +1,7 @@
 #include "game/entities/effects/Hanging.h"
 
 #include "game/Camera.h"
-#include "game/entities/effects/EffectKind.h"
+#include "game/Game.h"
 
 namespace qalam {
 namespace {
@@ -38,11 +38,10 @@ void Hanging::Persist(Archive& archive) {
     archive("perchEntity", perchEntity, classes::perch);
 }
 
-// Under a branch that a wide screen cuts off, it hangs low enough to be seen.
 void Hanging::takeHold() {
     if (!heldPerch()) return;
     hangingPoint = heldPerch()->GetGamePosition();
-    Entity::MoveTo({hangingPoint.x, std::max(hangingPoint.y, SkyTop(game)) + belowPerch});
+    Entity::MoveTo(hangingPoint + Vec2{0, belowPerch});
 }
 
 void Hanging::checkHold() {

@@ -13,7 +13,7 @@ public:
         direction = -pi * random.Whole(125, 155) / 100;
     }
 
-    void MoveTo(Vec2 position) override { StartAt({position.x, SkyTop(game) - 200}); }
+    void MoveTo(Vec2 position) override { StartAt({position.x, game.SkyTop() - 200}); }
 
     void Update(Step step) override {
         sprite->Update(step.dt);

@@ -14,7 +14,7 @@ public:
         Veer();
     }
 
-    void MoveTo(Vec2 position) override { StartAt(position - Vec2{contentWidth / 2, 0}); }
+    void MoveTo(Vec2 position) override { StartAt(position + Vec2{-contentWidth, game.SkyTop()} / 2); }
     void Clicked() override { turnRate += 0.5F; }
 
     void Update(Step step) override {
@@ -34,7 +34,7 @@ private:
     /// Left to itself, it would often dive behind the ground or climb off the screen.
     bool isLeavingTheSky() const {
         constexpr float margin = 160;
-        return std::sin(direction) > 0 ? point.y > groundY - margin : point.y < SkyTop(game) + margin;
+        return std::sin(direction) > 0 ? point.y > groundY - margin : point.y < game.SkyTop() + margin;
     }
 };
 

@@ -1,8 +1,9 @@
 #include "game/entities/effects/Traveller.h"
 
+#include "engine/display/Viewport.h"
 #include "game/Background.h"
+#include "game/Game.h"
 #include "game/entities/Animal.h"
-#include "game/entities/effects/EffectKind.h"
 
 namespace qalam {
 namespace {
@@ -33,7 +34,7 @@ void Traveller::Travel(float dt) {
 
 // It comes down with the middle of the screen when a wide one cuts off the sky.
 void Traveller::Show() {
-    object->SetPosition(point + Vec2{0, SkyTop(game) / 2});
+    object->SetPosition(point + Vec2{0, game.SkyTop() / 2});
 }
 
 void Traveller::FrightenAnimalsBelow() {
