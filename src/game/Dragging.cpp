@@ -16,6 +16,13 @@ constexpr float binCorner = 130;
 constexpr float panPerUnit = 0.05F;
 constexpr float leftmostX = 200;
 
+// Physics pushes a box out of the ground, but a tall thing that cannot tip over would stay stuck in it, or drop
+// through.
+void standOnGround(Entity& block) {
+    const float standingY = groundY - block.data.height / 2 - block.data.spriteOffset.y;
+    if (block.body->IsFixedRotation() && block.Y() > standingY) block.object->SetY(standingY);
+}
+
 }  // namespace
 
 Dragging::Dragging(Game& game) : game(game), trash(game) {
@@ -61,6 +68,7 @@ bool Dragging::drop(const TouchEvent& touch) {
         block.destroy = true;
         return true;
     }
+    standOnGround(block);
     if (ended) block.Dropped();
     block.body->SetType(BodyType::dynamic);
     if (touch.IsTap()) block.Clicked();

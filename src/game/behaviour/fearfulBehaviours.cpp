@@ -46,7 +46,8 @@ Flow FleeFrightener(Animal& animal) {
     if (const Ref<> frightener = std::exchange(animal.persistent.frightener, {})) {
         animal.actions->TurnAwayFrom(frightener->X());
         animal.actions->Sprint(3);
-    } else if (animal.persistent.IsFrightened) {
+    } else if (animal.persistent.IsFrightened && animal.Ground()) {
+        // Braking in the air would drop it back on the cannon that has just shot it, again and again.
         animal.actions->Brake();
     }
     return CowerWhileFrightened(animal);
@@ -54,7 +55,8 @@ Flow FleeFrightener(Animal& animal) {
 
 Flow ShakeOffBugs(Animal& animal) {
     const Ref<>& frightener = animal.persistent.frightener;
-    if (!animal.persistent.IsFrightened || (frightener && frightener->Is(classes::bug))) return CowerWhileFrightened(animal);
+    if (!animal.persistent.IsFrightened || (frightener && frightener->Is(classes::bug)))
+        return CowerWhileFrightened(animal);
     animal.actions->Sprint(4);
     return Flow::next;
 }

@@ -27,6 +27,8 @@ private:
 
     void Keep(Animal& /*animal*/, float dt) override {
         HoldAt(Position() + Vec2{0, diffY});
+        // Animals share the front layer with it, but a captive belongs behind the bars.
+        object->ToFront();
         if ((cageTime -= dt) <= 0) Release();
     }
 

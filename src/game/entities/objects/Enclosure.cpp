@@ -33,7 +33,7 @@ void Enclosure::run(Step step) {
 
 // The child can drag it into the ground, but the animal must not be let out down there.
 void Enclosure::HoldAt(Vec2 position) {
-    grip.HoldAt({position.x, std::min(position.y, worldHeight - grip->Radius())});
+    grip.HoldAt({position.x, std::min(position.y, groundY - grip->Radius())});
 }
 
 void Enclosure::Release() {

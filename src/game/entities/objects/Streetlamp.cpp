@@ -7,6 +7,11 @@ class Streetlamp final : public Entity {
 public:
     using Entity::Entity;
 
+    // The night would dim its light along with everything else.
+    void SetGame() override {
+        sprite->customTint = [this](Color tint) { sprite->TintPicture(mood == moods::night ? colors::white : tint); };
+    }
+
 private:
     void CreateInteractions() override {
         interaction.AddBehaviour(&Streetlamp::followTheClock, 1);
