@@ -7,7 +7,7 @@ namespace {
 bool maySleep(const Animal& animal, Hour hour) {
     const Animal::Persistent& state = animal.persistent;
     return animal.SleepyTime(hour) && state.canSleep && animal.Ground() && !state.IsClimbing && !state.awakened &&
-           animal.AI.scaredEye.Empty() && !animal.AI.seelight;
+           animal.AI.scaredEye.Empty() && !animal.AI.seelight && !animal.isBusyWithGem;
 }
 
 void lieDown(Animal& animal) {
