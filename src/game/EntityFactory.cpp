@@ -38,6 +38,18 @@ constexpr Maker kindsByType[] = {
     {"snake", Kind<class Snake>::Make},
     {"turtle", Kind<class Turtle>::Make},
     {"zebra", Kind<class Zebra>::Make},
+    {"gazelle", Kind<class Gazelle>::Make},
+    {"giraffe", Kind<class Giraffe>::Make},
+    {"gorilla", Kind<class Gorilla>::Make},
+    {"horse", Kind<class Horse>::Make},
+    {"ox", Kind<class Ox>::Make},
+    {"panda", Kind<class Panda>::Make},
+    {"peacock", Kind<class Peacock>::Make},
+    {"raccoon", Kind<class Raccoon>::Make},
+    {"reindeer", Kind<class Reindeer>::Make},
+    {"stork", Kind<class Stork>::Make},
+    {"tiger", Kind<class Tiger>::Make},
+    {"wolf", Kind<class Wolf>::Make},
 
     // Flyers
     {"butterfly", Kind<class Butterfly>::Make},

@@ -48,6 +48,7 @@ void CarryToHome::carry() {
     if (animal.FacesAwayFrom(home)) animal.actions->ForceTurnAround();
     animal.actions->Sprint(carryingSprint);
     paws.HoldAt(animal.Position() + animal.Forward(jointPosition));
+    gem->object->ToFront();
 }
 
 void CarryToHome::forgetGem() {

@@ -12,7 +12,8 @@ void Strike::Start(Entity* target, float seconds) {
 
 void Strike::StartAtFraction(Entity* target, float fraction) {
     Start(target, 0);
-    timer.Start(fraction * animal.sprite->AnimationDuration());
+    // A sprinting animal plays it faster, and would otherwise be past its victim when the blow lands.
+    timer.Start(fraction * animal.sprite->AnimationDuration() / std::max(1.0F, animal.sprite->State().speed));
 }
 
 bool Strike::IsShowing() const {

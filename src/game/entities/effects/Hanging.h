@@ -17,6 +17,8 @@ public:
     void Persist(Archive& archive) override;
     void Loaded() override { takeHold(); }
 
+    float SecondsLeft() const { return expiry.lifeTime; }
+
 protected:
     /// What it hung from has been removed.
     virtual void PerchGone() {}
