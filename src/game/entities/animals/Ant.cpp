@@ -9,12 +9,13 @@ namespace {
 
 /// A column sets off this far left of where it is put: from the edge of the view.
 constexpr Vec2 runUp{512, 0};
+constexpr int evenlySpacedSeed = 11115;
 
 /// Five ants that take their orders as one sprite.
 class Column final : public Sprite {
 public:
     Column(Sprites& sprites, Group& flockGroup) : Sprite(flockGroup) {
-        Random layout(398390);
+        Random layout(evenlySpacedSeed);
         for (auto& ant : flock) {
             ant = sprites.LoadSprite(flockGroup, "art/ant.json", {40, 20}, "walk");
             ant->SetAnimationTime(layout.Whole(1, 10));

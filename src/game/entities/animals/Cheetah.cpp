@@ -99,6 +99,7 @@ private:
 
     void carryBone() {
         if (isSleeping || hungerAlert || bone.Lost()) bone.Release();
+        if (bone) bone->object->ToFront();
         bone.HoldAt(Position() + mouth * Vec2{PictureDirection(), 1});
     }
 

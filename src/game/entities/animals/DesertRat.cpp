@@ -48,7 +48,8 @@ private:
 
     Flow hop(Step step) {
         if (animTimer.Tick(step.dt)) actions->Jump(highHop);
-        if (mood != moods::wantsToHighJump || animTimer) return hopTimer.Hop(lowHop);
+        if (animTimer) return Flow::next;
+        if (mood != moods::wantsToHighJump) return hopTimer.Hop(lowHop);
         crouch();
         return Flow::hold;
     }
@@ -56,6 +57,8 @@ private:
     void crouch() {
         animTimer.Start(crouchTime);
         sprite->BlendToAnimation("fly", 0.4F, false);
+        // A change of mood would blend back to idling just as it takes off.
+        mood = lastMood = moods::normal;
     }
 
     Flow jig() {

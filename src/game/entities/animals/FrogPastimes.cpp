@@ -110,12 +110,13 @@ void FrogPastimes::StaySeated() {
     if (!IsBusy()) return;
     frog.object->SetPosition(leap ? leap.Position() : seat());
     frog.object->SetRotation(hippo && !leap ? hippo->object->Rotation() : 0);
+    frog.object->ToFront();
     frog.body->Stop();
 }
 
 Vec2 FrogPastimes::seat() const {
     if (haystack) return haystack->Position();
-    return drum ? drum->Position() - Vec2{0, drum->data.height / 2 + frog.Radius()} : hippo->Back();
+    return drum ? drum->Position() - Vec2{0, drum->data.height / 2} : hippo->Back();
 }
 
 bool FrogPastimes::mustLeave() const {

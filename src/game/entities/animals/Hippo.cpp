@@ -81,6 +81,8 @@ void Hippo::endBath() {
 void Hippo::gulpFood(Step step) {
     if (behaviours::SwallowLastFood(*this, gulpingReach)) {
         sprite->PlayAnimationOnce("eat");
+        // Or the end of a bath or a shower would blend the gulp away.
+        lastMood = mood;
         stopBump = sprite->AnimationDuration();
         eatingTimer.Start(stopBump);
     }

@@ -1,0 +1,60 @@
+#include "game/entities/objects/Shade.h"
+#include "support/WorldFixture.h"
+
+namespace qalam {
+namespace {
+
+class CheetahTest : public WorldFixture {
+protected:
+    Animal& cheetah() { return dynamic_cast<Animal&>(*Find("cheetah")); }
+    bool fallsAsleepWithin(float seconds) {
+        return RunUntil(seconds, [&] { return cheetah().isSleeping; });
+    }
+
+    void SetUp() override { PutAnimal("cheetah", 700); }
+};
+
+TEST_F(CheetahTest, ItChasesAGazelleForFourSecondsAndThenNaps) {
+    PutAnimal("gazelle", 1100);
+    EXPECT_TRUE(RunUntil(3, [&] { return cheetah().speed.x > 220; }));
+    EXPECT_FALSE(cheetah().isSleeping);
+    ASSERT_TRUE(fallsAsleepWithin(4));
+    Find("gazelle")->destroy = true;
+    EXPECT_TRUE(RunUntil(3.5F, [&] { return !cheetah().isSleeping; }));
+}
+
+TEST_F(CheetahTest, ItNapsInAShadowUntilTheShadowMovesOrTheShadeGoes) {
+    Put("shade", 1000);
+    ASSERT_TRUE(fallsAsleepWithin(6));
+    SaveAndLoad();
+    Run(10);
+    ASSERT_TRUE(cheetah().isSleeping);
+    HoldHour(13);
+    Run(0.1F);
+    EXPECT_FALSE(cheetah().isSleeping);
+
+    cheetah().destroy = true;
+    PutAnimal("cheetah", 700);
+    ASSERT_TRUE(fallsAsleepWithin(6));
+    Find("shade")->destroy = true;
+    Run(0.1F);
+    EXPECT_FALSE(cheetah().isSleeping);
+}
+
+TEST_F(CheetahTest, ItCarriesABoneAcrossASaveAndDropsItInItsSleep) {
+    Put("bone", 1000);
+    ASSERT_TRUE(RunUntil(5, [&] { return cheetah().mood == moods::carrying; }));
+    SaveAndLoad();
+    Run(3);
+    Entity& bone = *Find("bone");
+    EXPECT_GT(bone.X(), 1200);
+    EXPECT_TRUE(bone.IsNear(cheetah(), {25, 40}));
+
+    HoldHour(20);
+    Run(3);
+    EXPECT_FALSE(bone.carrier);
+    EXPECT_LT(bone.Y(), groundY);
+}
+
+}  // namespace
+}  // namespace qalam
