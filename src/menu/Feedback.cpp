@@ -9,10 +9,10 @@
 namespace qalam {
 namespace {
 
-constexpr std::array letMeShowYouLines{"ZK-3", "ZK-4", "ZK-5", "ZK-6"};
-constexpr std::array withoutMeLines{"ZK-7", "ZK-8", "ZK-9"};
-constexpr std::array tryAgainLines{"ZK-11", "ZK-12", "ZK-13"};
-constexpr std::array goodJobLines{"ZK-14", "ZK-15", "ZK-16", "ZK-17", "ZK-18", "ZK-19"};
+constexpr std::array letmeshowyou{"ZK-3", "ZK-4", "ZK-5", "ZK-6"};
+constexpr std::array withoutme{"ZK-7", "ZK-8", "ZK-9"};
+constexpr std::array tryagain{"ZK-11", "ZK-12", "ZK-13"};
+constexpr std::array goodjob{"ZK-14", "ZK-15", "ZK-16", "ZK-17", "ZK-18", "ZK-19"};
 constexpr std::string_view asInLine = "ZK-35";
 
 }  // namespace
@@ -21,12 +21,12 @@ Feedback::Feedback(const Context& context, Group& group)
     : context(context), stars(group.Add<SuccessStars>(context.images)) {}
 
 void Feedback::LetMeShowYou(Callback onEnd) {
-    letMeShowYouTurn = (letMeShowYouTurn + 1) % letMeShowYouLines.size();
-    queue(letMeShowYouLines[letMeShowYouTurn], std::move(onEnd));
+    letmeshowyoupos = (letmeshowyoupos + 1) % letmeshowyou.size();
+    queue(letmeshowyou[letmeshowyoupos], std::move(onEnd));
 }
 
 void Feedback::TryWithoutMe(Callback onEnd) {
-    queue(context.random.Pick(withoutMeLines), std::move(onEnd));
+    queue(context.random.Pick(withoutme), std::move(onEnd));
 }
 
 void Feedback::TryLetter(const std::string& letterSound, const std::string& blockSound) {
@@ -36,11 +36,11 @@ void Feedback::TryLetter(const std::string& letterSound, const std::string& bloc
 }
 
 void Feedback::GoodJob() {
-    interrupt(context.random.Pick(goodJobLines));
+    interrupt(context.random.Pick(goodjob));
 }
 
 void Feedback::TryAgain() {
-    interrupt(context.random.Pick(tryAgainLines));
+    interrupt(context.random.Pick(tryagain));
 }
 
 void Feedback::StopTalking() {

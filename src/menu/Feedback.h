@@ -32,7 +32,7 @@ private:
 
     const Context& context;
     Owned<SuccessStars> stars;
-    std::size_t letMeShowYouTurn = 0;
+    std::size_t letmeshowyoupos = 0;
 };
 
 }  // namespace qalam

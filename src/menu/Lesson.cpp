@@ -20,27 +20,37 @@ Lesson::Lesson(Group& page, const Glyph& glyph, LetterProgress& letter, Pen& pen
 }
 
 void Lesson::ShowHelp() {
-    const Callback sendPenHome = Guard([this] { pen.ReturnHome(); });
-    if (!needsHelp()) return feedback.TryWithoutMe(sendPenHome);
+    if (needsHelp()) return demonstrate();
+    // A rejected stroke cuts the line short and starts a demonstration, which the line's end must not call off.
+    feedback.TryWithoutMe(Guard([this] {
+        if (!needsHelp()) pen.ReturnHome();
+    }));
+}
 
-    const DisplayObject& guide = recognizer.HelpStroke(sendPenHome);
-    const auto demonstrate = [this, &guide] {
+void Lesson::demonstrate() {
+    const DisplayObject& guide = recognizer.HelpStroke([this] { pen.ReturnHome(); });
+    const auto rideAlong = [this, &guide] {
         pen.Follow(guide);
         recognizer.Help().StartHelp();
     };
-    pen.SetTarget(guide.Position(), Guard(demonstrate));
+    pen.SetTarget(guide.Position(), Guard(rideAlong));
 }
 
 void Lesson::recognizerEvent(const RecognizerEvent& event) {
     using enum RecognizerEvent::Kind;
     switch (event.kind) {
-        case drawing: recognizer.Help().StopHelp(); return pen.ReturnHome();
+        case drawing: return makeWay();
         case nextStroke: return moveOnTo(event.stroke);
         case completed: return complete();
         case tryAgain:
         case betterStroke:
         case failed: return retry();
     }
+}
+
+void Lesson::makeWay() {
+    recognizer.Help().StopHelp();
+    pen.ReturnHome();
 }
 
 void Lesson::moveOnTo(std::size_t stroke) {

@@ -21,7 +21,9 @@ public:
     bool IsUntouched() const { return !recognizer.Help().Stopped(); }
 
 private:
+    void demonstrate();
     void recognizerEvent(const RecognizerEvent& event);
+    void makeWay();
     void moveOnTo(std::size_t stroke);
     void retry();
     void complete();

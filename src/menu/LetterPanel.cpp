@@ -1,5 +1,6 @@
 #include "menu/LetterPanel.h"
 
+#include "engine/display/Stage.h"
 #include "game/Context.h"
 #include "game/Game.h"
 #include "game/UI.h"
@@ -31,7 +32,7 @@ LetterPanel::LetterPanel(Game& world)
       layout(context, world.view),
       pen(context),
       feedback(context, world.uiGroup) {
-    pen.SetEventListener([this] { penTapped(); });
+    pen.SetEventListener([this] { penEvent(); });
 }
 
 void LetterPanel::Update(double time) {
@@ -44,7 +45,7 @@ void LetterPanel::Update(double time) {
 
 void LetterPanel::SetIcons(std::vector<BlockOffer> offers) {
     iconList = std::move(offers);
-    if (inTutorial()) iconList[tutorialSlot] = fixedAlifBlock();
+    if (inTutorial()) iconList[tutorialSlot] = getFixedAlifBlock();
     for (std::size_t slot = 0; slot < iconList.size(); ++slot) offer(slot, iconList[slot]);
 }
 
@@ -71,10 +72,10 @@ void LetterPanel::offer(std::size_t slot, const BlockOffer& blockOffer) {
 }
 
 void LetterPanel::renewOffer(std::size_t slot) {
-    offer(slot, slot == tutorialSlot && inTutorial() ? fixedAlifBlock() : data.GetNextBlock(iconList));
+    offer(slot, slot == tutorialSlot && inTutorial() ? getFixedAlifBlock() : data.GetNextBlock(iconList));
 }
 
-BlockOffer LetterPanel::fixedAlifBlock() {
+BlockOffer LetterPanel::getFixedAlifBlock() {
     return {data.Blocks().GetNextBlockType("alif", mixedStage, context.random),
             data.Letters().GetLetter("alif", "isolated")};
 }
@@ -85,33 +86,42 @@ bool LetterPanel::inTutorial() const {
 
 void LetterPanel::countDownToAutoOpen(float dt) {
     autoOpenTimer = selectedIcon ? laterAutoOpenTime : autoOpenTimer - dt;
-    if (autoOpenTimer > 0) return;
+    // The panel does not slide over a block that the child is holding.
+    if (autoOpenTimer > 0 || context.stage.touches.Focus()) return;
     autoOpenTimer = laterAutoOpenTime;
-    select(tutorialSlot, Opener::timer);
+    forceOpenMenu(tutorialSlot);
 }
 
-void LetterPanel::clickSideMenuIcon(std::size_t slot, const TouchEvent& event) {
-    if (event.phase == TouchPhase::ended && event.start.x < iconColumnReach && !selectedIcon)
-        select(slot, Opener::child);
-}
-
-void LetterPanel::select(std::size_t slot, Opener opener) {
-    feedback.StopTalking();
-    selectedIcon = slot;
-    report(opener == Opener::child ? "tap" : "autoOpen");
+void LetterPanel::forceOpenMenu(std::size_t slot) {
+    select(slot, "autoOpen");
     if (clickToSpawn) return spawnSelected();
-
-    pen.SetTarget(aboveBlockPicture);
-    const Callback letMeShowYou = Guard([this] { feedback.LetMeShowYou([this] { openingLineEnded(); }); });
-    if (opener == Opener::child) {
-        data.PlayDialogueOnce(firstTapLine, letMeShowYou, Guard([this](bool /*played*/) { openingLineEnded(); }));
-    } else {
-        letMeShowYou();
-    }
+    letMeShowYou();
     openMenu();
 }
 
+void LetterPanel::clickSideMenuIcon(std::size_t slot, const TouchEvent& event) {
+    if (event.phase != TouchPhase::ended || event.start.x >= iconColumnReach || selectedIcon) return;
+    select(slot, "tap");
+    if (clickToSpawn) return spawnSelected();
+    data.PlayDialogueOnce(firstTapLine, Guard([this] { letMeShowYou(); }),
+                          Guard([this](bool /*played*/) { openingLineEnded(); }));
+    openMenu();
+}
+
+void LetterPanel::select(std::size_t slot, std::string_view action) {
+    feedback.StopTalking();
+    selectedIcon = slot;
+    report(action);
+}
+
+void LetterPanel::letMeShowYou() {
+    feedback.LetMeShowYou([this] { openingLineEnded(); });
+}
+
 void LetterPanel::openMenu() {
+    // A closing slide that is still under way will never end.
+    menuClosed();
+    pen.SetTarget(aboveBlockPicture);
     game.MenuOpening();
     layout.selectBlock(selectedBlock(), [this] { menuOpened(); });
 }
@@ -131,7 +141,7 @@ void LetterPanel::openingLineEnded() {
     if (menuVisible && selectedIcon) feedback.TryLetter(selectedOffer().letter->sound, selectedBlock().sound);
 }
 
-void LetterPanel::penTapped() {
+void LetterPanel::penEvent() {
     report("reset");
     feedback.StopTalking();
     feedback.LetMeShowYou();
@@ -169,7 +179,7 @@ void LetterPanel::closeMenu() {
     pen.ReturnHome();
     lesson.reset();
     game.MenuClosing();
-    layout.transitionToClose([this] { menuVisible = false; });
+    layout.transitionToClose([this] { menuClosed(); });
 }
 
 const BlockType& LetterPanel::selectedBlock() const {

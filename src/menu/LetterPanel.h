@@ -38,24 +38,25 @@ public:
 private:
     static constexpr float firstAutoOpenTime = 40;
 
-    enum class Opener { child, timer };
-
     void offer(std::size_t slot, const BlockOffer& blockOffer);
     void renewOffer(std::size_t slot);
-    BlockOffer fixedAlifBlock();
+    BlockOffer getFixedAlifBlock();
     bool inTutorial() const;
     void countDownToAutoOpen(float dt);
 
+    void forceOpenMenu(std::size_t slot);
     void clickSideMenuIcon(std::size_t slot, const TouchEvent& event);
-    void select(std::size_t slot, Opener opener);
+    void select(std::size_t slot, std::string_view action);
+    void letMeShowYou();
     void openMenu();
     void menuOpened();
     void openingLineEnded();
-    void penTapped();
+    void penEvent();
     void letterCompleted();
     void spawnSelected();
     void gameSideClick(const TouchEvent& event);
     void closeMenu();
+    void menuClosed() { menuVisible = false; }
 
     const BlockOffer& selectedOffer() const { return iconList[*selectedIcon]; }
     const BlockType& selectedBlock() const;

@@ -1,6 +1,7 @@
 #include "menu/MenuLayout.h"
 
 #include "engine/display/Stage.h"
+#include "engine/display/TouchPad.h"
 #include "game/Context.h"
 #include "game/PanelGradient.h"
 #include "libs/Images.h"
@@ -44,9 +45,7 @@ MenuLayout::MenuLayout(const Context& context, Group& view) : context(context), 
     sideMenu = &menuGroup->Add<Group>();
 
     const float gameSideX = context.stage.viewport.Width() - gameSideFromRight;
-    gameSide = &menuGroup->Add<Rectangle>(Rect{gameSideX, 0, gameSideWidth, contentHeight});
-    gameSide->isVisible = false;
-    gameSide->isHitTestable = true;
+    gameSide = &AddTouchPad(*menuGroup, {gameSideX, 0, gameSideWidth, contentHeight});
 }
 
 void MenuLayout::Display(bool instant) {
@@ -58,8 +57,11 @@ void MenuLayout::Display(bool instant) {
 }
 
 void MenuLayout::updateButton(std::size_t slot, const BlockType& block, TouchHandler onTouch) {
-    Image& icon = context.images.loadIcon(*sideMenu, block.image, block.Size(), iconSize);
+    Group& icon = sideMenu->Add<Group>();
     icons[slot] = icon;
+    context.images.loadIcon(icon, block.image, block.Size(), iconSize);
+    // A flat alligator or a thin palm is as easy to hit as a block.
+    AddTouchPad(icon, Rect::Around({}, iconSize));
     icon.SetPosition(iconPlace(slot));
     icon.scale = block.flip;
     icon.onTouch = std::move(onTouch);
@@ -75,6 +77,10 @@ void MenuLayout::fadeOutButton(std::size_t slot) {
 
 void MenuLayout::selectBlock(const BlockType& block, Callback onOpened) {
     showBlockPicture(block);
+    transitionToOpen(std::move(onOpened));
+}
+
+void MenuLayout::transitionToOpen(Callback onOpened) {
     slide(0, easing::inQuad, 0, std::move(onOpened));
 }
 

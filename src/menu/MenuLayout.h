@@ -36,6 +36,7 @@ public:
 private:
     void addPage();
     void showBlockPicture(const BlockType& block);
+    void transitionToOpen(Callback onOpened);
     void slide(float x, Easing easing, float iconAlpha, Callback onDone);
     float closedX() const;
     Vec2 iconPlace(std::size_t slot) const;

@@ -37,7 +37,8 @@ void SuccessStars::Show(const Glyph& glyph, Callback onGone) {
 }
 
 void SuccessStars::addStar(Vec2 place, float delay) {
-    Image& star = images.loadCropped(*this, "battlestar", starSize);
+    // On a wide screen the letter is smaller, and stars of the full size would blot out its shape.
+    Image& star = images.loadCropped(*this, "battlestar", starSize * (GetStage().viewport.Height() / contentHeight));
     star.SetPosition(place);
     star.scale = startScale;
     star.alpha = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TouchPad.h"
 #include "game/PanelGradient.h"
 #include "libs/Images.h"
 #include "userdata/Alphabet.h"
@@ -18,8 +19,8 @@ constexpr Vec2 underlineSize{912, 4};
 
 constexpr Color deadEndTint{0, 0, 0, 30};
 /// By the page that an arrow leads to, from the one before the first to the one after the last.
-constexpr std::array<Color, levelCount + 2> arrowTints{
-    deadEndTint, {127, 127, 255}, {127, 255, 127}, {255, 255, 127}, {127, 127, 127}, deadEndTint};
+constexpr std::array<Color, levelCount + 2> arrowTints{deadEndTint,     {127, 127, 255}, {127, 255, 127},
+                                                       {255, 255, 127}, {127, 127, 127}, deadEndTint};
 
 }  // namespace
 
@@ -74,9 +75,7 @@ void StatsPage::addArrow(int step, const TurnHandler& onTurn) {
     arrow.fill = arrowTints[destination];
     if (destination < 1 || destination > levelCount) return;
 
-    Rectangle& pad = object->Add<Rectangle>(Rect::Around(area.Centre(), area.Size() * 2));
-    pad.isVisible = false;
-    pad.isHitTestable = true;
+    Rectangle& pad = AddTouchPad(*object, Rect::Around(area.Centre(), area.Size() * 2));
     pad.onTouch = [onTurn, step](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) onTurn(step);
         return true;

@@ -99,7 +99,7 @@ void UserData::RestoreOffers(const Json& saved, std::span<BlockOffer> offers) {
         const Json& form = Member(savedOffers[slot], "letter");
         LetterProgress* letter =
             letterdata.GetLetter(ReadName(Member(form, "name")), ReadName(Member(form, "variation")));
-        if (block && letter) offers[slot] = {block->type, letter};
+        if (block && letter && block->letter == letter->name) offers[slot] = {block->type, letter};
     }
 }
 

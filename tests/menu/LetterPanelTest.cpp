@@ -115,6 +115,14 @@ TEST_F(LetterPanelTest, APractisedChildIsOnlyEncouraged) {
     EXPECT_TRUE(penReaches(strokesOf("alif")[0].front()));
 }
 
+TEST_F(LetterPanelTest, ASlipDuringTheEncouragementStillBringsADemonstration) {
+    isolated("alif").helpLevel = LetterProgress::noHelp;
+    open(firstIcon);
+    ASSERT_TRUE(RunUntil(10, [&] { return timesPlayed({"ZK-7", "ZK-8", "ZK-9"}) == 1; }));
+    scribble();
+    EXPECT_TRUE(penReaches(strokesOf("alif")[0].back()));
+}
+
 TEST_F(LetterPanelTest, ATapOnThePenAtHomeRepeatsTheDemonstration) {
     open(firstIcon);
     Run(15);
@@ -150,6 +158,26 @@ TEST_F(LetterPanelTest, OpensByItselfOnAlifUntilFiveBlocksAreEarned) {
     EXPECT_FALSE(RunUntil(45, [&] { return panel().IsOpen(); }));
     EXPECT_EQ(isolated("alif").succeeded, 5);
     EXPECT_EQ(TimesPlayed("ZK-23"), 0);
+}
+
+TEST_F(LetterPanelTest, ReopenedWhileItClosesItNamesTheLetterOnce) {
+    offerSecond("alligator", "ta2");
+    open(firstIcon);
+    Tap(besideThePanel);
+    Run(0.45F);
+    open(secondIcon + Vec2{0, 40});
+    Run(15);
+    EXPECT_EQ(TimesPlayed("ZK-35"), 1);
+}
+
+TEST_F(LetterPanelTest, DoesNotOpenByItselfOverAHeldBlock) {
+    Entity& block = game().Spawn(game().CreateEntity("redblock"), {.byPlayer = true});
+    Run(1);
+    const Vec2 finger = block.object->ContentPosition();
+    Touch(TouchPhase::began, finger);
+    EXPECT_FALSE(RunUntil(45, [&] { return game().Paused(); }));
+    Touch(TouchPhase::ended, finger);
+    EXPECT_TRUE(RunUntil(1, [&] { return panel().IsOpen(); }));
 }
 
 TEST_F(LetterPanelTest, ClickToSpawnSkipsTheLesson) {

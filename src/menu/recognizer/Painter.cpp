@@ -1,6 +1,7 @@
 #include "menu/recognizer/Painter.h"
 
 #include "engine/display/Stage.h"
+#include "engine/display/TouchPad.h"
 
 namespace qalam {
 namespace {
@@ -23,10 +24,8 @@ Painter::Painter(Group& group, const Rect& area)
     : fit(area),
       frozenGroup(group.Add<Group>()),
       drawGroup(group.Add<Group>()),
-      drawArea(drawGroup->Add<Rectangle>(area)),
+      drawArea(AddTouchPad(*drawGroup, area)),
       baseline(drawGroup->Add<Baseline>()) {
-    drawArea.isVisible = false;
-    drawArea.isHitTestable = true;
     drawArea.onTouch = [this](const TouchEvent& event) {
         touch(event);
         return true;

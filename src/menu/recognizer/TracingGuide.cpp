@@ -34,7 +34,7 @@ DisplayObject& TracingGuide::ShowHelp(std::size_t stroke, Callback onFirstPass) 
 void TracingGuide::StopHelp() {
     nextStep.Cancel();
     for (std::size_t i = 0; i < strokes.size(); ++i) {
-        for (GuideDash* dash : strokes[i].dashes) dash->Reset(i < helpStroke);
+        for (GuideDash* dash : strokes[i].helpPoints) dash->Reset(i < helpStroke);
     }
     stopped = true;
 }
@@ -43,7 +43,7 @@ TracingGuide::GuidedStroke TracingGuide::layOut(const GlyphStroke& stroke, int h
     if (stroke.fill) return {};
     GuidedStroke guided{fit.TranslatePointsToScreen(stroke.points)};
     for (const geometry::PathSample& place : LayOutDashes(guided.followPoints, helpLevel)) {
-        guided.dashes.push_back(&helpGroup->Add<GuideDash>(place, stroke.IsDot()));
+        guided.helpPoints.push_back(&helpGroup->Add<GuideDash>(place, stroke.IsDot()));
     }
     return guided;
 }
@@ -69,7 +69,7 @@ void TracingGuide::pauseAndRestart() {
 }
 
 void TracingGuide::popDashAt(float distance) {
-    const auto& dashes = strokes[helpStroke].dashes;
+    const auto& dashes = strokes[helpStroke].helpPoints;
     const std::size_t next = lastZoomed && distance > 0 ? *lastZoomed + 1 : 0;
     if (next >= dashes.size()) return lastZoomed.reset();
     if (dashes[next]->Distance() - popLead > distance) return;

@@ -30,7 +30,7 @@ public:
 private:
     struct GuidedStroke {
         geometry::Points followPoints;
-        std::vector<GuideDash*> dashes;
+        std::vector<GuideDash*> helpPoints;
     };
 
     GuidedStroke layOut(const GlyphStroke& stroke, int helpLevel);
