@@ -21,10 +21,10 @@ BlockData::BlockData(int player, Storage& storage, const BlockTypes& catalogue)
     : path(PlayerFile(player, playerFiles::blocks)),
       storage(storage),
       catalogue(catalogue),
-      earned(LoadMarks(storage, path)) {}
+      userData(LoadMarks(storage, path)) {}
 
 bool BlockData::saveData() const {
-    return SaveMarks(storage, path, earned);
+    return SaveMarks(storage, path, userData);
 }
 
 Name BlockData::GetNextBlockType(Name letter, LevelStage stage, Random& random) const {

@@ -13,10 +13,10 @@ public:
 
     bool saveData() const;
 
-    void GotBlock(Name type) { earned.emplace(type.Text()); }
+    void GotBlock(Name type) { userData.emplace(type.Text()); }
 
     /// True once the type has been earned.
-    bool SpawnedBlock(Name type) const { return earned.contains(type.Text()); }
+    bool SpawnedBlock(Name type) const { return userData.contains(type.Text()); }
 
     /// Draws a block type of the letter, favouring those that the stage has reached, and animals and effects most.
     Name GetNextBlockType(Name letter, LevelStage stage, Random& random) const;
@@ -25,7 +25,8 @@ private:
     std::string path;
     Storage& storage;
     const BlockTypes& catalogue;
-    Marks earned;
+    /// The types earned.
+    Marks userData;
 };
 
 }  // namespace qalam

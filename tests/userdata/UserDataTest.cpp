@@ -32,7 +32,9 @@ protected:
     UserData load(const BlockTypes& blocks) { return UserData(2, storage, random, soundPlayer, blocks, alphabet); }
 
     void write(std::string_view file, std::string_view text) { storage.Write(PlayerFile(2, file), text); }
-    std::optional<std::string> read(std::string_view file) { return storage.Read(PlayerFile(2, file), Folder::documents); }
+    std::optional<std::string> read(std::string_view file) {
+        return storage.Read(PlayerFile(2, file), Folder::documents);
+    }
 
     void succeedWithEach(UserData& data, int level, Name form) {
         for (const AlphabetEntry& letter : alphabet.Letters()) {
@@ -113,7 +115,8 @@ TEST_F(UserDataTest, ALearnerIsOfferedEveryFormAndReachesTheLastStageEverywhere)
 }
 
 TEST_F(UserDataTest, DamagedLetterRecordsAreRepairedOneByOne) {
-    write(playerFiles::letters, R"({"ba2": {"isolated": {"succeeded": 4, "helpLevel": 99, "lastStrokes": [true, 7, false],
+    write(playerFiles::letters,
+          R"({"ba2": {"isolated": {"succeeded": 4, "helpLevel": 99, "lastStrokes": [true, 7, false],
         "name": "jim", "level": 3}, "final": "torn"}, "ta2": [], "omega": {"isolated": {}}})");
     UserData data = load();
 
@@ -145,8 +148,10 @@ TEST_F(UserDataTest, DamagedStagesAreRepairedAndALostOneFollowsFromTheLetters) {
 }
 
 TEST_F(UserDataTest, AFileThatIsReplacedWholeIsKept) {
-    const std::pair<std::string, const char*> damage[] = {
-        {"letters.json", R"({"omega": 1})"}, {"levels.json", R"({"beach": []})"}, {"blocks.json", "[1]"}, {"sounds.json", "{"}};
+    const std::pair<std::string, const char*> damage[] = {{"letters.json", R"({"omega": 1})"},
+                                                          {"levels.json", R"({"beach": []})"},
+                                                          {"blocks.json", "[1]"},
+                                                          {"sounds.json", "{"}};
     for (const auto& [file, text] : damage) write(file, text);
     ASSERT_TRUE(load().saveData());
     load();
@@ -177,7 +182,8 @@ TEST_F(UserDataTest, ALineIsPlayedOnceForAPlayer) {
 TEST_F(UserDataTest, OffersDifferAndComeFromTheStageOfTheNearestOpenLevel) {
     write(playerFiles::levels, R"({"beach": 2, "forest": 1, "savannah": 0, "mountain": 0})");
     UserData data = load();
-    const std::tuple<int, Name, Name> cases[] = {{1, Name("beach"), Name("initial")}, {4, Name("forest"), Name("isolated")}};
+    const std::tuple<int, Name, Name> cases[] = {{1, Name("beach"), Name("initial")},
+                                                 {4, Name("forest"), Name("isolated")}};
     for (const auto& [active, level, form] : cases) {
         data.SetActiveLevel(active);
         std::vector<BlockOffer> offers = data.GetStartBlocks();
@@ -237,6 +243,10 @@ TEST_F(UserDataTest, SavedOffersAreBoundToLiveRecordsAndABadOneKeepsItsStartingO
     data.RestoreOffers(saved, offers);
     expected[0] = {offered[0].block, data.Letters().GetLetter(offered[0].letter->name, "isolated")};
     EXPECT_EQ(offers, expected);
+
+    saved[0]["letter"]["name"] = offered[0].letter->name == "alif" ? "jim" : "alif";
+    data.RestoreOffers(saved, offers);
+    EXPECT_EQ(offers, expected) << "a block paired with a letter that its word does not start with";
 }
 
 }  // namespace
