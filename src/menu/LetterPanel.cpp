@@ -24,11 +24,11 @@ constexpr std::string_view firstTapLine = "ZK-23";
 
 }  // namespace
 
-LetterPanel::LetterPanel(Game& world)
+LetterPanel::LetterPanel(Game& world, const GlyphTemplates& templates)
     : context(world.context),
       game(world),
       data(world.data),
-      glyphs(context.storage),
+      glyphs(templates),
       layout(context, world.view),
       pen(context),
       feedback(context, world.uiGroup) {

@@ -17,7 +17,7 @@ class Game;
 class LetterPanel final : public Menu, public Trackable {
 public:
     /// Stands in front of the game, hidden until `Display`.
-    explicit LetterPanel(Game& world);
+    LetterPanel(Game& world, const GlyphTemplates& templates);
 
     void Update(double time);
 
@@ -66,7 +66,7 @@ private:
     const Context& context;
     Game& game;
     UserData& data;
-    const GlyphTemplates glyphs;
+    const GlyphTemplates& glyphs;
     MenuLayout layout;
     Pen pen;
     Feedback feedback;

@@ -13,7 +13,7 @@ void GameScene::Enter(Group& view, const SceneParameters& parameters) {
                  context.alphabet);
     context.soundPlayer.SetLanguage(parameters.language.Text());
     game.emplace(context, *data, memory, view);
-    menu.emplace(*game);
+    menu.emplace(*game, glyphs);
     game->Enter(*menu);
     menu->SetIcons(data->GetStartBlocks());
     statemanager::Load(*game);

@@ -11,7 +11,7 @@ namespace qalam {
 /// One visit of one player to the world: loads it, runs it beside the letter panel, and saves it.
 class GameScene final : public Scene<SceneParameters> {
 public:
-    explicit GameScene(Context& context) : context(context), memory(context) {}
+    explicit GameScene(Context& context) : context(context), glyphs(context.storage), memory(context) {}
 
     void Enter(Group& view, const SceneParameters& parameters) override;
     void Exit() override;
@@ -25,6 +25,7 @@ public:
 
 private:
     Context& context;
+    const GlyphTemplates glyphs;
     WorldMemory memory;
     std::optional<UserData> data;
     std::optional<Game> game;
