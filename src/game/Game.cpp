@@ -11,6 +11,7 @@
 #include "game/TimeOfDay.h"
 #include "game/UI.h"
 #include "game/entities/Animal.h"
+#include "game/strays.h"
 #include "libs/Adverts.h"
 #include "libs/SoundPlayer.h"
 #include "userdata/UserData.h"
@@ -143,6 +144,7 @@ void Game::updateEntities(Step step) {
             continue;
         }
         if (entity.sprite) entity.sprite->SetTint(timeOfDay->Tint());
+        RescueIfAstray(entity);
         entity.Update(step);
         if (auto child = entity.GetSpawned()) {
             const Vec2 point = child->spawnPoint;

@@ -20,10 +20,10 @@ public:
     void Update(Step step) override {
         sprite->Update(step.dt);
         Dwindle(step.dt, 800);
+        if (isLeavingTheSky()) direction -= std::sin(2 * direction) * levellingRate * step.dt;
         Fly(step.dt);
         const float wobble = std::cos(15 * step.hour) / 20;
         turnRate += wobble - direction * step.dt;
-        if (isLeavingTheSky()) direction -= std::sin(2 * direction) * levellingRate * step.dt;
         destroy |= scale < speck;
     }
 
