@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+
+#include "support/Harness.h"
+#include "userdata/PlayerFiles.h"
+
+namespace qalam {
+
+/// The bytes of each of a player's files, by path.
+using PlayerDocuments = std::map<std::string, std::string>;
+
+inline PlayerDocuments ReadDocuments(Harness& harness, int player = 1) {
+    PlayerDocuments documents;
+    for (const std::string_view name : playerFiles::all) {
+        const std::string path = PlayerFile(player, name);
+        if (const auto bytes = harness.GetContext().storage.Read(path, Folder::documents)) documents[path] = *bytes;
+    }
+    return documents;
+}
+
+inline void WriteDocuments(Harness& harness, const PlayerDocuments& documents) {
+    for (const auto& [path, bytes] : documents) Require(harness.GetContext().storage.Write(path, bytes), "{}", path);
+}
+
+}  // namespace qalam
