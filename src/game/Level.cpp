@@ -108,7 +108,8 @@ Entity* Level::GetEntity(int id) const {
 
 void Level::LiftGround(float height) {
     groundLift = height;
-    for (Ground* tile : ground) tile->object->SetY(tile->initialPosition.y - height);
+    for (Ground* tile : ground) tile->Lift(height);
+    riverWater->MoveTo(riverWater->initialPosition - Vec2{0, height});
 }
 
 Perch* Level::FindNearestPerch(float x) const {

@@ -172,8 +172,10 @@ void Animal::Persist(Archive& archive) {
     archive("canWalk", persistent.canWalk);
     archive("canSleep", persistent.canSleep);
     archive("isFlyer", persistent.isFlyer);
-    // Whatever holds it marks it again after a load, so that no animal stays caged without a cage.
-    if (!archive.IsLoading()) archive("IsCaged", persistent.IsCaged);
+    // Whatever holds it marks it again after a load, so that no animal stays caged or sleepless without a cage.
+    bool wasCaged = persistent.IsCaged;
+    archive("IsCaged", wasCaged);
+    if (archive.IsLoading() && wasCaged) persistent.canSleep = true;
     archive("IsClimbing", persistent.IsClimbing);
     archive("awakened", persistent.awakened, longestWakefulness);
     archive("IsFrightened", persistent.IsFrightened);

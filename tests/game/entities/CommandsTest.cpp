@@ -87,6 +87,17 @@ TEST_F(Commands, AGustRaisesTheWindUntilItEnds) {
     EXPECT_LT(GetGame().GetBackground().CurrentWind(), 3);
 }
 
+TEST_F(Commands, AGustRollsTheTurtleUntilItEndsAlsoAcrossASave) {
+    PutAnimal("turtle", 600);
+    Earn("wind");
+    Run(2);
+    SaveAndLoad();
+    Run(2);
+    EXPECT_EQ(Find("turtle")->mood, moods::rolling);
+    Run(6.2F);
+    EXPECT_EQ(Find("turtle")->mood, moods::normal);
+}
+
 TEST_F(Commands, AQuakeOrAWeightLeavesTheWorldAsItWasHoweverItEnds) {
     for (const Name type : std::array<Name, 2>{"earthquake", "weight"}) {
         for (const bool cutShort : {false, true}) {
@@ -113,12 +124,20 @@ TEST_F(Commands, AQuakeOrAWeightLeavesTheWorldAsItWasHoweverItEnds) {
     }
 }
 
-TEST_F(Commands, NothingIsShakenThroughTheGround) {
+TEST_F(Commands, NothingIsShakenThroughTheGroundAndAWeldedTowerStands) {
+    Entity* top = nullptr;
+    for (int storey = 0; storey < 3; ++storey) {
+        top = &PutAt("brownblock", {1000, (top ? top->Y() - top->data.height : groundY - 40) - 10});
+        top->Dropped();
+    }
+    Run(1);
+    const Vec2 towerTop = top->Position();
     const std::array<const Entity*, 4> things{&Put("pearl", 700), &Put("egg", 1300), &Put("redblock", 1600),
                                               &PutAnimal("gecko", 2200)};
     for (const Name type : std::array<Name, 2>{"earthquake", "weight"}) {
         Earn(type);
         Run(10);
+        EXPECT_LT((top->Position() - towerTop).Length(), 2) << type.Text();
         for (const Entity* thing : things) EXPECT_LT(thing->Y(), groundY) << thing->type.Text() << ", " << type.Text();
     }
 }

@@ -28,15 +28,15 @@ void PrintTo(const Show& show, std::ostream* out) {
     *out << show.type;
 }
 
+Entity& playToMidAct(World& world, const Show& show) {
+    world.SetHour(show.hour);
+    Entity& effect = world.Earn(Name(show.type));
+    world.Run(show.midAct);
+    return effect;
+}
+
 class EveryEffect : public testing::TestWithParam<Show> {
 protected:
-    static Entity& playToMidAct(World& world) {
-        world.SetHour(GetParam().hour);
-        Entity& effect = world.Earn(Name(GetParam().type));
-        world.Run(GetParam().midAct);
-        return effect;
-    }
-
     const Name type{GetParam().type};
 };
 
@@ -49,36 +49,36 @@ int pixelsShowing(World& world, DisplayObject& object) {
     return count;
 }
 
-TEST_P(EveryEffect, IsSeenInEveryLevelOnEveryScreen) {
-    for (const Vec2 screen : {Vec2{400, 300}, Vec2{400, 180}}) {
+// Pixels, because scenery can hide what is drawn; and one window for all effects, because opening it is what is slow.
+TEST(AllEffects, AreSeenInEveryLevelOnEveryScreen) {
+    for (const Vec2 screen : {Vec2{200, 150}, Vec2{200, 90}}) {
         World world({.screen = screen});
         world.OpenAllLevels();
-        for (const float x : {1024.0F, 4000.0F, 10000.0F, 15400.0F}) {
-            world.LookAt(x);
-            Entity& effect = playToMidAct(world);
-            ASSERT_EQ(world.Find(type), &effect);
-            EXPECT_GT(pixelsShowing(world, *effect.object), 25) << "at " << x << ", " << screen.y << " high";
-            effect.destroy = effect.instantDestroy = true;
+        for (const Show& show : shows) {
+            for (const float x : {1024.0F, 4000.0F, 10000.0F, 15400.0F}) {
+                SCOPED_TRACE(testing::Message() << show.type << " at " << x << ", " << screen.y << " high");
+                world.LookAt(x);
+                Entity& effect = playToMidAct(world, show);
+                ASSERT_EQ(world.Find(Name(show.type)), &effect);
+                EXPECT_GT(pixelsShowing(world, *effect.object), 8);
+                effect.destroy = effect.instantDestroy = true;
+            }
         }
     }
 }
 
-TEST_P(EveryEffect, GoesOnFromWhereItWasSavedAndEndsByItself) {
+TEST_P(EveryEffect, SurvivesASaveInMidActAndEndsByItself) {
     World world;
-    const Vec2 place = playToMidAct(world).Position();
-    const Json before = Json::parse(world.SavedWorld())["entities"];
-    world.LoadWorld(world.SavedWorld());
-    EXPECT_EQ(Json::parse(world.SavedWorld())["entities"], before);
-
+    playToMidAct(world, GetParam());
+    world.SaveAndLoad();
     world.Step(2);
     ASSERT_TRUE(world.Find(type));
-    EXPECT_LT((world.Find(type)->Position() - place).Length(), 20);
-    EXPECT_TRUE(world.RunUntil(GetParam().over - GetParam().midAct, [&] { return !world.Find(type); }));
+    EXPECT_TRUE(world.RunUntil(GetParam().over, [&] { return !world.Find(type); }));
 }
 
 TEST_P(EveryEffect, EndsAfterADamagedSaveToo) {
     World world;
-    playToMidAct(world);
+    playToMidAct(world, GetParam());
     Json saved = Json::parse(world.SavedWorld());
     Json& effect = saved["entities"][0];
     for (Json& value : effect["persistent"]) value = -1e30;
@@ -114,6 +114,20 @@ protected:
         return owner;
     }
 };
+
+TEST_F(Effects, AfterALoadATravellerGoesOnButAFlightStartsAgain) {
+    Earn("dragon");
+    Earn("boat");
+    Earn("rocket");
+    Run(5);
+    const float dragonX = Find("dragon")->X();
+    const float boatX = Find("boat")->X();
+    ASSERT_LT(Find("rocket")->Y(), 500);
+    SaveAndLoad();
+    EXPECT_NEAR(Find("dragon")->X(), dragonX, 10);
+    EXPECT_NEAR(Find("boat")->X(), boatX, 10);
+    EXPECT_NEAR(Find("rocket")->Y(), groundY, 10);
+}
 
 TEST_F(Effects, BatsWaitForTheNightThatTheyBringAndScatterAtATap) {
     SetHour(10);
@@ -224,15 +238,19 @@ TEST_F(Effects, GrasshoppersAreSquashedByTapsButNotByCancelledTouches) {
     EXPECT_TRUE(endsWithin(0.1F, "grasshopper"));
 }
 
-TEST_F(Effects, ATouchPopsABubbleForGood) {
+TEST_F(Effects, ATouchPopsABubbleAndALoadBlowsThemAllAgainAtTheirHeights) {
     Entity& cloud = Earn("soapbubbles");
     Run(5);
     const auto inView = [](const auto& bubble) { return Rect{300, 150, 600, 600}.Contains(bubble->Position()); };
     tap(**std::ranges::find_if(members(cloud), inView));
     const int popped = TimesPlayed("pop");
     EXPECT_GE(popped, 1);
+    Step();
+    EXPECT_EQ(std::ssize(members(cloud)), 60 - popped);
     SaveAndLoad();
-    EXPECT_EQ(std::ssize(members(*Find("soapbubbles"))), 60 - popped);
+    Step(2);
+    ASSERT_EQ(members(*Find("soapbubbles")).size(), 60U);
+    EXPECT_NEAR(members(*Find("soapbubbles")).back()->Y(), 600, 5);
 }
 
 TEST_F(Effects, AHiveHangsWhereTheCameraGoesAndThenDropsEvenAcrossASave) {
@@ -297,9 +315,12 @@ TEST_F(Effects, GlueSlowsAnAnimalUntilItDriesUpAlsoAfterASave) {
 TEST_F(Effects, GlueSettlesOnABlockInItsWay) {
     const Entity& block = Put("redblock", centreX);
     Run(2);
-    const Entity& glue = Earn("glue");
+    const float top = block.Y() - block.data.height / 2;
+    Earn("glue");
     Run(4);
-    EXPECT_NEAR(glue.Y() + 54, block.Y() - block.data.height / 2, 25);
+    SaveAndLoad();
+    Run(1);
+    EXPECT_NEAR(Find("glue")->Y() + 54, top, 25);
 }
 
 }  // namespace

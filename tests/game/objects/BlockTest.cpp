@@ -37,7 +37,7 @@ TEST_F(Blocks, EachKindSticksOnlyByItsOwnSides) {
 }
 
 TEST_F(Blocks, StumpsAndTrampolinesTakeHoldOfTheGroundBelow) {
-    for (const auto& [type, gap] : {std::pair<Name, float>{Name("stump"), 20}, {Name("trampoline"), 120}}) {
+    for (const auto& [type, gap] : {std::pair<Name, float>{Name("stump"), 20}, {Name("trampoline"), 80}}) {
         auto& block = dynamic_cast<Sticky&>(Put(type, centreX));
         block.object->Translate({0, -gap});
         block.Dropped();
@@ -110,6 +110,15 @@ TEST_F(Blocks, TheTrampolineThrowsASleeperUpAndWakesIt) {
     EXPECT_FALSE(lion.isSleeping);
 }
 
+TEST_F(Blocks, TheTrampolineThrowsEvenTheSmallestWalkers) {
+    for (const Name type : {Name("caterpillar"), Name("gecko"), Name("hedgehog")}) {
+        Put("trampoline", centreX);
+        const Animal& animal = PutAnimal(type, centreX - 130);
+        EXPECT_TRUE(RunUntil(6, [&] { return Height(animal) > 120; })) << type.Text();
+        ClearWorld();
+    }
+}
+
 TEST_F(Blocks, TrampolinesBounceNeitherEachOtherNorWhatIsUnderThem) {
     Put("wood", centreX);
     PutAt("trampoline", {centreX, 635});
@@ -157,6 +166,9 @@ TEST_F(Blocks, TheCannonShootsWhoeverWalksIntoItTheWayThatItAims) {
         const Animal& animal = PutAnimal(type, centreX - 200);
         ASSERT_TRUE(RunUntil(4, [&] { return Height(animal) > 120; })) << type.Text();
         EXPECT_TRUE(RunUntil(3, [&] { return (animal.X() - centreX) * aim > 300; })) << type.Text();
+        ASSERT_TRUE(RunUntil(3, [&] { return animal.Ground(); })) << type.Text();
+        Run(1.2F);
+        EXPECT_LT(std::abs(animal.speed.x), 150) << type.Text() << " skates on";
         ClearWorld();
     }
 }

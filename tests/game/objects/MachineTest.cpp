@@ -54,6 +54,7 @@ TEST_F(Machines, TheWheelRunsASmallAnimalUpToSpeedAndLetsItGo) {
     const Animal& gecko = FindAnimal("gecko");
     const Entity& wheel = *Find("hamsterwheel");
     EXPECT_TRUE(gecko.IsNear(wheel, {2, 2}));
+    EXPECT_FALSE(gecko.persistent.canSleep);
     EXPECT_NEAR(gecko.sprite->State().speed, 4, 0.01F);
     EXPECT_NEAR(wheel.sprite->State().speed, -0.8F, 0.01F);
     Run(5);
@@ -91,20 +92,23 @@ TEST_F(Machines, EitherSideMayGoAtAnyMoment) {
     }
 }
 
-TEST_F(Machines, ASaveThatHasLostTheCageLeavesNobodyCaged) {
-    Trap("cage");
-    std::string saved = SavedWorld();
-    LoadWorld(saved.replace(saved.find("\"cage\""), 6, "\"none\""));
-    EXPECT_TRUE(IsFree(FindAnimal("gecko")));
+TEST_F(Machines, ASaveThatHasLostTheMachineLeavesNobodyCagedOrSleepless) {
+    for (const std::string machine : {"cage", "hamsterwheel"}) {
+        Trap(Name(machine));
+        std::string saved = SavedWorld();
+        LoadWorld(saved.replace(saved.find('"' + machine + '"') + 1, machine.size(), "none"));
+        EXPECT_TRUE(IsFree(FindAnimal("gecko"))) << machine;
+        ClearWorld();
+    }
 }
 
-TEST_F(Machines, TheLiftCarriesUpWhoeverStepsOnEvenOutOfSight) {
+TEST_F(Machines, TheLiftCarriesToTheTopWhoeverStepsOnEvenOutOfSight) {
     for (const auto& [type, x] :
          {std::pair<Name, float>{Name("zebra"), centreX}, {Name("hedgehog"), centreX}, {Name("gecko"), 2400}}) {
         const Entity& lift = Put("lift", x);
         ASSERT_TRUE(RunUntil(4.5F, [&] { return lift.mood == moods::down; }));
         const Animal& animal = PutAnimal(type, x - 170);
-        EXPECT_TRUE(RunUntil(8, [&] { return animal.Ground() == &lift && Height(animal) > 70; })) << type.Text();
+        EXPECT_TRUE(RunUntil(8, [&] { return animal.Ground() == &lift && Height(animal) > 160; })) << type.Text();
         ClearWorld();
     }
 }

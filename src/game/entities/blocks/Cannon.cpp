@@ -24,6 +24,7 @@ public:
     void Update(Step step) override {
         Entity::Update(step);
         if (isShooting() && !sprite->Animating()) sprite->PlayAnimation(idle);
+        std::erase_if(shots, [this](const Ref<Animal>& shot) { return !shot || skidToAWalk(*shot); });
     }
 
 private:
@@ -33,6 +34,9 @@ private:
     /// How far behind its centre a target is hit, as a share of its height. This is what makes it spin.
     static constexpr float offCentre = 0.3F;
     static constexpr float scaringDistance = 400;
+    static constexpr float fleeingPace = 3;
+    /// The share of its speed that a landed animal keeps from one update to the next.
+    static constexpr float skid = 0.95F;
 
     bool isShooting() const { return sprite->AnimationName() == shoot; }
 
@@ -52,12 +56,13 @@ private:
         game.EffectAnimals([this](Animal& animal) { scare(animal); });
     }
 
-    void launch(Entity& target) const {
+    void launch(Entity& target) {
         if (Animal* animal = Animal::From(target); animal && !animal->Is(classes::flyer)) {
             animal->LeaveGround();
             animal->body->SetFixedRotation(false);
             animal->Frighten();
             animal->AI.touched = true;
+            shots.emplace_back(*animal);
         }
         const float aim = flipped ? -1 : 1;
         const Vec2 behindCentre = target.Position() - Vec2{aim * offCentre * target.data.height, 0};
@@ -67,9 +72,20 @@ private:
     void scare(Animal& animal) const {
         if (!animal.Ground() || (animal.Position() - Position()).Length() >= scaringDistance) return;
         if (animal.Faces(X())) animal.actions->TurnAround();
-        animal.actions->Sprint(3);
+        animal.actions->Sprint(fleeingPace);
         animal.Frighten();
     }
+
+    /// Returns whether it has got there. On friction alone it would skate on for another screen.
+    bool skidToAWalk(Animal& animal) const {
+        if (!animal.Ground() || animal.Ground() == this) return false;
+        const Vec2 velocity = animal.body->Velocity();
+        if (std::abs(velocity.x) <= animal.actions->maxSpeed) return true;
+        animal.body->SetVelocity(velocity * Vec2{skid, 1});
+        return false;
+    }
+
+    std::vector<Ref<Animal>> shots;
 };
 
 template struct Kind<Cannon>;

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/TimeOfDay.h"
 #include "game/entities/Kind.h"
 #include "game/entities/Sticky.h"
 #include "libs/Images.h"
@@ -25,6 +26,8 @@ private:
     static constexpr float fullGlow = 0.6F;
     static constexpr float dimGlow = 0.4F;
     static constexpr float glowRate = 5;
+    static constexpr Hour lightingHour = 19;
+    static constexpr int flickerChance = 30;
     static constexpr Vec2 glowSize{400, 400};
 
     void CreateInteractions() override { interaction.AddBehaviour(&Lantern::followTheClock, 1); }
@@ -34,8 +37,8 @@ private:
             toggleTime.Tick(step.dt);
             return;
         }
-        light(step.hour > 19 || step.hour < 4);
-        if (step.IsRaining() && mood == moods::on && random.Int(1, 100) < 30) targetGlow = dimGlow;
+        light(step.hour > lightingHour || step.hour < TimeOfDay::dawn);
+        if (step.IsRaining() && mood == moods::on && random.Int(1, 100) < flickerChance) targetGlow = dimGlow;
     }
 
     void light(bool on) {

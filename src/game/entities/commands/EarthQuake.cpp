@@ -16,9 +16,9 @@ public:
         if ((quakeTime += step.dt) > duration) return End();
         sprite->Update(step.dt);
         const float power = powerAt(quakeTime);
-        game.GetCamera().offsetY(-5 * power);
+        game.GetCamera().offsetY(-cameraShake * power);
         if (power > joltingPower) {
-            jolt((power - joltingPower) * 350);
+            jolt((power - joltingPower) * liftPerPower);
         } else {
             game.GetLevel().LiftGround(0);
         }
@@ -32,6 +32,8 @@ public:
 private:
     static constexpr float duration = 7;
     static constexpr float joltingPower = 0.7F;
+    static constexpr float liftPerPower = 350;
+    static constexpr float cameraShake = 5;
 
     /// An erratic number from 0 to 1.
     static float powerAt(float time) {

@@ -9,11 +9,14 @@ public:
     using Command::Command;
 
     void SetGame() override {
-        game.GoToTime(11);
+        game.GoToTime(lateMorning);
         game.GetBackground().sky.Eclipse();
     }
 
     void Update(Step /*step*/) override { destroy = true; }
+
+private:
+    static constexpr Hour lateMorning = 11;
 };
 
 template struct Kind<Eclipse>;

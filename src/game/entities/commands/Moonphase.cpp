@@ -8,7 +8,8 @@ public:
     using Command::Command;
 
     void SetGame() override {
-        game.GoToTime(18);
+        constexpr Hour evening = 18;
+        game.GoToTime(evening);
         game.SetNextMoonPhase(data.targetPhase);
         destroy = true;
     }

@@ -9,33 +9,27 @@ public:
     using Tremor::Tremor;
 
     void MoveTo(Vec2 position) override { Tremor::MoveTo({position.x, height}); }
-    void Loaded() override { object->SetY(height); }
 
     void Update(Step step) override {
         if ((clock += step.dt) > longestLife) return End();
         if (height < landingHeight) return fall(step.dt);
-        const float lift = (clock - hitTime) * 220;
+        const float lift = (clock - hitTime) * liftingSpeed;
         if (lift >= highestLift) return End();
-        game.GetLevel().LiftGround(std::max(0.0F, lift));
-    }
-
-    void Persist(Archive& archive) override {
-        Tremor::Persist(archive);
-        archive("clock", clock, 0, longestLife);
-        archive("hitTime", hitTime, 0, longestLife);
-        archive("height", height, startingHeight, landingHeight);
-        archive("speed", fallSpeed, 0);
+        game.GetLevel().LiftGround(lift);
     }
 
 private:
     static constexpr float longestLife = 3;
     static constexpr float startingHeight = -500;
     static constexpr float landingHeight = 600;
+    /// The share by which its speed grows each second.
+    static constexpr float acceleration = 4;
+    static constexpr float liftingSpeed = 220;
     static constexpr float highestLift = 100;
 
     void fall(float dt) {
         height = std::min(landingHeight, height + fallSpeed * dt);
-        fallSpeed *= 1 + 4 * dt;
+        fallSpeed *= 1 + acceleration * dt;
         hitTime = clock;
         object->SetY(height);
         game.EffectAnimals([this](Animal& animal) { animal.Frighten(this); });

@@ -11,7 +11,7 @@ public:
 
     void Display(Group& parent, bool /*isNew*/) override {
         SetSprite(leaves.Gather(parent));
-        for (int i = 0; i < leafCount; ++i) scatter(leaves.Add("leaf", {20, 15}));
+        for (int i = 0; i < leafCount; ++i) scatter(leaves.Add("leaf", leafSize));
         blowLeaves();
     }
 
@@ -21,31 +21,37 @@ public:
     void Update(Step step) override {
         destroy = (time += step.dt) > data.weatherTime;
         if (destroy) return tellWhoReacts(nullptr);
-        game.GetBackground().SetWind(15 + 8 * std::sin(5 * step.hour));
+        game.GetBackground().SetWind(meanWind + gustiness * std::sin(5 * step.hour));
         blowLeaves();
     }
 
     void Persist(Archive& archive) override {
         Entity::Persist(archive);
-        leaves.Persist(archive);
+
         archive("time", time, 0, data.weatherTime);
     }
 
 private:
     static constexpr int leafCount = 60;
+    static constexpr Vec2 leafSize{20, 15};
     static constexpr float leafSpeed = 300;
+    static constexpr int slowestSpin = 50;
+    static constexpr int whirl = 100;
+    static constexpr float meanWind = 15;
+    static constexpr float gustiness = 8;
 
     // A leaf whirls because it turns about a point well outside itself.
     void scatter(Swarm::Member& leaf) {
         DisplayObject& shown = leaf.Shown();
         shown.SetPosition({random.Whole(-1500, -512), random.Whole(-384, 384)});
         shown.scale = Vec2{1, 1} * (1 + static_cast<float>(leaf.number) / 40);
-        shown.pivot = Vec2{random.Whole(-100, 100), random.Whole(-100, 100)} / shown.scale.x;
+        shown.pivot = Vec2{random.Whole(-whirl, whirl), random.Whole(-whirl, whirl)} / shown.scale.x;
     }
 
     void blowLeaves() {
         object->SetPosition({contentWidth / 2 + time * leafSpeed, contentHeight / 2});
-        for (Swarm::Member& leaf : leaves.members) leaf.Shown().SetRotation(time * static_cast<float>(leaf.number + 50));
+        for (Swarm::Member& leaf : leaves.members)
+            leaf.Shown().SetRotation(time * static_cast<float>(leaf.number + slowestSpin));
     }
 
     void tellWhoReacts(Entity* wind) {

@@ -12,8 +12,8 @@ public:
         SetSprite(swarm.Gather(parent));
         object->SetPosition(roost);
         swarm.AddAnimals("art/bat.json", {60, 80}, "fly", [this](Swarm::Member& bat) {
-            bat.Shown().SetPosition({swarm.layout.Whole(-125, 125), swarm.layout.Whole(-125, 125)});
-            ownSpeeds.push_back(swarm.layout.Whole(-25, 25));
+            bat.Shown().SetPosition({swarm.layout.Whole(-spread, spread), swarm.layout.Whole(-spread, spread)});
+            ownSpeeds.push_back(swarm.layout.Whole(-fastestOwnSpeed, fastestOwnSpeed));
         });
     }
 
@@ -22,7 +22,7 @@ public:
 
     void Update(Step step) override {
         // Bats that dawn catches on their way must not hang in the air all day.
-        object->isVisible = step.hour >= 21 || step.hour < 3;
+        object->isVisible = step.hour >= wakingHour || step.hour < roostingHour;
         if (!object->isVisible) return;
         lifeTime += step.dt;
         for (Swarm::Member& bat : swarm.members) fly(bat, step.dt);
@@ -32,20 +32,25 @@ public:
 
     void Persist(Archive& archive) override {
         Effect::Persist(archive);
-        swarm.Persist(archive);
-        archive("lifeTime", lifeTime, 0, 100);
-        archive("scattered", scattered);
+
+        archive("lifeTime", lifeTime, 0, longestFlight);
     }
 
 private:
     static constexpr Vec2 roost{-200, 500};
+    static constexpr Hour wakingHour = 21;
+    static constexpr Hour roostingHour = 3;
+    static constexpr int spread = 125;
     static constexpr float outOfSight = 100;
-    /// Units an update, like the bats' own speeds.
+    static constexpr float longestFlight = 100;
+    // In units an update.
     static constexpr float swarmSpeed = 10;
+    static constexpr int fastestOwnSpeed = 25;
+    static constexpr float climbPerSecond = 3;
 
     void fly(Swarm::Member& bat, float dt) {
         const float forward = scattered ? ownSpeeds[bat.number - 1] : swarmSpeed;
-        const Vec2 step{forward - lifeTime * dt, swarm.Flutter(bat, lifeTime, dt) - 3 * lifeTime};
+        const Vec2 step{forward - lifeTime * dt, swarm.Flutter(bat, lifeTime, dt) - climbPerSecond * lifeTime};
         DisplayObject& shown = bat.Shown();
         shown.Translate(step);
         shown.scale.x = std::copysign(shown.scale.x, forward);

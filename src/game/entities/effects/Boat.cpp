@@ -13,8 +13,8 @@ public:
 
     void Update(Step step) override {
         const bool isLowInTheWater = depth >= deepestBob;
-        depth += std::sin((lifeTime - 0.2F) * 3) * 0.3F + jumpSpeed.value_or(0);
-        if (jumpSpeed) *jumpSpeed += 50 * step.dt;
+        depth += swell(lifeTime - bobLag) * bobSpeed + jumpSpeed.value_or(0);
+        if (jumpSpeed) *jumpSpeed += gravity * step.dt;
         if (isLowInTheWater) resurface(step.dt);
         sprite->Update(step.dt);
         Travel(step.dt);
@@ -29,12 +29,21 @@ public:
 private:
     static constexpr float restHeight = 60;
     static constexpr float deepestBob = 10;
-    /// Units an update.
+    static constexpr float rockingAngle = 4;
+    /// Seconds by which the bobbing trails the rocking.
+    static constexpr float bobLag = 0.2F;
+    /// Units a second.
+    static constexpr float buoyancy = 40;
+    // In units an update; a jump gains `gravity` of them each second.
+    static constexpr float bobSpeed = 0.3F;
     static constexpr float leap = 20;
+    static constexpr float gravity = 50;
+
+    static float swell(float time) { return std::sin(3 * time); }
 
     void Show() override {
         object->SetPosition({point.x, AboveBottom(restHeight) + depth});
-        object->SetRotation(std::sin(3 * lifeTime) * 4);
+        object->SetRotation(swell(lifeTime) * rockingAngle);
     }
 
     void resurface(float dt) {
@@ -43,7 +52,7 @@ private:
             game.context.soundPlayer.PlayOnce("splash");
             game.EmitSound("splash", object->ContentPosition());
         }
-        if (!jumpSpeed) depth = std::max(0.0F, depth - 40 * dt);
+        if (!jumpSpeed) depth = std::max(0.0F, depth - buoyancy * dt);
     }
 
     /// How far it lies below its rest line.

@@ -9,11 +9,11 @@ public:
     using Traveller::Traveller;
 
     void Clicked() override {
-        if (sprite->AnimationName() != attack) sprite->BlendToAnimationOnce(attack, 0.5F);
+        if (sprite->AnimationName() != attack) sprite->BlendToAnimationOnce(attack, rearingTime);
     }
 
     void Update(Step step) override {
-        if (sprite->HasEnded(attack)) sprite->BlendToAnimation("fly", 0.2F);
+        if (sprite->HasEnded(attack)) sprite->BlendToAnimation("fly", recoveryTime);
         sprite->Update(step.dt);
         Travel(step.dt);
         FrightenAnimalsBelow();
@@ -21,6 +21,8 @@ public:
 
 private:
     static constexpr Name attack = "attack";
+    static constexpr float rearingTime = 0.5F;
+    static constexpr float recoveryTime = 0.2F;
 };
 
 template struct Kind<Dragon>;

@@ -12,8 +12,7 @@ public:
     void Display(Group& parent, bool /*isNew*/) override {
         SetSprite(flock.Gather(parent));
         flock.AddAnimals("art/bird.json", {20, 20}, "flight", [this](Swarm::Member& bird) {
-            const auto number = static_cast<float>(bird.number);
-            const Vec2 place{-40 * std::abs(number - leader), -250 + number * (6 + number / 2)};
+            const Vec2 place = placeInFormation(static_cast<float>(bird.number));
             bird.Shown().SetPosition(place + Vec2{flock.layout.Whole(-4, 4), flock.layout.Whole(-8, 8)});
             bird.Shown().alpha = bird.Shown().scale.x;
         });
@@ -21,16 +20,17 @@ public:
 
     void Update(Step step) override {
         Travel(step.dt);
-        for (Swarm::Member& bird : flock.members) bird.Shown().Translate({0, flock.Flutter(bird, lifeTime, step.dt)});
-    }
-
-    void Persist(Archive& archive) override {
-        Traveller::Persist(archive);
-        flock.Persist(archive);
+        flock.Hover(lifeTime, step.dt);
     }
 
 private:
-    static constexpr float leader = 10;
+    /// A V, whose lower wing is spread wider.
+    static Vec2 placeInFormation(float number) {
+        constexpr float leader = 10;
+        constexpr float gap = 40;
+        constexpr float topY = -250;
+        return {-gap * std::abs(number - leader), topY + number * (6 + number / 2)};
+    }
 
     Swarm flock{*this};
 };

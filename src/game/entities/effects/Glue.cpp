@@ -9,8 +9,8 @@ public:
     using Entity::Entity;
 
     void MoveTo(Vec2 position) override {
-        height = game.SkyTop();
-        Entity::MoveTo({position.x, height});
+        place = position;
+        Entity::MoveTo({position.x, game.SkyTop()});
     }
 
     void Update(Step step) override {
@@ -27,21 +27,25 @@ public:
     void Persist(Archive& archive) override {
         Entity::Persist(archive);
         archive("state", state);
-        archive("height", height, 0, onTheGround);
-        archive("speed", fallSpeed, startingSpeed, 10000);
         archive("lifeTime", lifeTime, 0, stickyTime);
     }
 
     void Loaded() override {
         body->Stop();
-        object->SetY(height);
+        if (state == puddle) {
+            Entity::MoveTo(place);
+            spread();
+        } else {
+            sprite->PlayAnimation(drop);
+        }
     }
 
 private:
+    static constexpr Name drop = "drop";
     static constexpr Name puddle = "puddle";
     static constexpr Name dryingUp = "puddle-out";
     static constexpr float onTheGround = 670;
-    static constexpr float startingSpeed = 80;
+    static constexpr float wadingPace = 0.2F;
     static constexpr float stickyTime = 10;
 
     void Collision(const Contact& contact) override {
@@ -58,26 +62,27 @@ private:
     }
 
     void fall(float dt) {
-        if (stopped || height >= onTheGround) {
-            state = puddle;
-            sprite->PlayAnimationOnce("puddle-in");
-            return;
-        }
+        if (stopped || Y() >= onTheGround) return spread();
         fallSpeed *= 1 + dt;
-        height = std::min(onTheGround, height + fallSpeed * dt);
-        object->SetY(height);
+        object->SetY(std::min(onTheGround, Y() + fallSpeed * dt));
+    }
+
+    void spread() {
+        state = puddle;
+        sprite->PlayAnimationOnce("puddle-in");
     }
 
     void holdAnimals(float dt) {
         for (const Ref<Animal>& animal : glued) {
-            if (animal) animal->actions->SlowDown(0.2F);
+            if (animal) animal->actions->SlowDown(wadingPace);
         }
         if ((lifeTime -= dt) <= 0) sprite->PlayAnimationOnce(dryingUp);
     }
 
-    Name state = "drop";
-    float height = 0;
-    float fallSpeed = startingSpeed;
+    Name state = drop;
+    /// Where a saved puddle lay.
+    Vec2 place;
+    float fallSpeed = 80;
     float lifeTime = stickyTime;
     bool stopped = false;
     /// An animal is listed once for each piece of its body in the puddle.

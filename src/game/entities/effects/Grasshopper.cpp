@@ -12,7 +12,7 @@ public:
     void Display(Group& parent, bool /*isNew*/) override {
         SetSprite(swarm.Gather(parent));
         swarm.AddAnimals("art/grasshopper.json", {40, 20}, "flight", [this](Swarm::Member& hopper) {
-            hopper.Shown().SetPosition({swarm.layout.Whole(1, 250), swarm.layout.Whole(1, 250)});
+            hopper.Shown().SetPosition({swarm.layout.Whole(1, spread), swarm.layout.Whole(1, spread)});
             hopper.Shown().onTouch = [this, &hopper](const TouchEvent& touch) { return touched(hopper, touch); };
         });
     }
@@ -22,18 +22,14 @@ public:
         if (destroy) return;
         swarm.DropLeavers();
         Travel(step.dt);
-        for (Swarm::Member& hopper : swarm.members) {
-            hopper.Shown().Translate({0, swarm.Flutter(hopper, lifeTime, step.dt)});
-        }
+        swarm.Hover(lifeTime, step.dt);
         FrightenAnimalsBelow();
     }
 
-    void Persist(Archive& archive) override {
-        Traveller::Persist(archive);
-        swarm.Persist(archive);
-    }
-
 private:
+    static constexpr int spread = 250;
+    static constexpr float splatScale = 1.2F;
+
     // It holds the focus because it will have hopped away from under the finger by the time that lifts.
     bool touched(Swarm::Member& hopper, const TouchEvent& touch) {
         TouchRouter& touches = game.context.stage.touches;
@@ -43,7 +39,7 @@ private:
         if (touch.IsOver()) touches.ReleaseFocus(shown);
         if (touch.IsTap()) {
             hopper.leaving = true;
-            SpawnSplat(shown.ContentPosition(), shown.ScaledSize() * 1.2F);
+            SpawnSplat(shown.ContentPosition(), shown.ScaledSize() * splatScale);
         }
         return true;
     }

@@ -6,20 +6,20 @@ namespace qalam {
 /// Swoops across the screen and into the distance; taps send it into loops.
 class PaperPlane final : public Projectile {
 public:
-    explicit PaperPlane(const Birth& birth) : Projectile(birth, -180) {}
+    explicit PaperPlane(const Birth& birth) : Projectile(birth, leftwards) {}
 
     void Initialize() override {
-        airSpeed = 200;
-        direction = -0.5F;
+        airSpeed = glidingSpeed;
+        direction = throwingAngle;
         Veer();
     }
 
     void MoveTo(Vec2 position) override { StartAt(position + Vec2{-contentWidth, game.SkyTop()} / 2); }
-    void Clicked() override { turnRate += 0.5F; }
+    void Clicked() override { turnRate += turnPerTap; }
 
     void Update(Step step) override {
         sprite->Update(step.dt);
-        Dwindle(step.dt, 800);
+        Dwindle(step.dt, dwindlingSlowness);
         if (isLeavingTheSky()) direction -= std::sin(2 * direction) * levellingRate * step.dt;
         Fly(step.dt);
         const float wobble = std::cos(15 * step.hour) / 20;
@@ -28,6 +28,11 @@ public:
     }
 
 private:
+    static constexpr float leftwards = -180;
+    static constexpr float glidingSpeed = 200;
+    static constexpr float throwingAngle = -0.5F;
+    static constexpr float turnPerTap = 0.5F;
+    static constexpr float dwindlingSlowness = 800;
     static constexpr float speck = 0.02F;
     static constexpr float levellingRate = 4;
 

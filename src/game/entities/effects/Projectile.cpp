@@ -10,16 +10,6 @@ constexpr Vec2 sparkSize{50, 50};
 
 }  // namespace
 
-void Projectile::Persist(Archive& archive) {
-    Effect::Persist(archive);
-    archive("point", point);
-    archive("direction", direction, -100, 100);
-    archive("turnRate", turnRate, -100, 100);
-    archive("speed", airSpeed, 1, 10000);
-    archive("scale", scale, smallest, 4);
-    archive("shrink", shrinkPerUpdate, 0.9F, 1);
-}
-
 void Projectile::StartAt(Vec2 start) {
     point = start;
     show();

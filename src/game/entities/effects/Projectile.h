@@ -6,21 +6,22 @@
 namespace qalam {
 
 /// An effect that flies nose first along a curve of its own, growing or dwindling as it goes.
+/// A load starts its flight again.
 class Projectile : public Effect {
 public:
     /// `drawnHeading` is where the nose points in the drawing, in degrees clockwise from the right.
     Projectile(const Birth& birth, float drawnHeading) : Effect(birth), drawnHeading(drawnHeading) {}
 
-    void Persist(Archive& archive) override;
     void Loaded() override { show(); }
 
 protected:
+    /// A nose that points up, in degrees.
+    static constexpr float upright = -90;
     static constexpr Name launch = "launch";
     static constexpr Name flight = "flight";
-    static constexpr float smallest = 0.001F;
 
     void StartAt(Vec2 start);
-    /// Picks a gentle curve to one side or the other.
+    /// Picks a gentle curve to one side or the other, of up to 0.15 radians a second.
     void Veer() { turnRate = random.Whole(-15, 15) / 100; }
     /// True in the one update in which the launch ends and the flight begins.
     bool LiftsOff();

@@ -11,7 +11,7 @@ public:
     void SetGame() override {
         SetSprite(cloud.Gather(game.uiGroup));
         for (int i = 0; i < bubbleCount; ++i) {
-            Swarm::Member& bubble = cloud.Add(data.filename, {30, 30});
+            Swarm::Member& bubble = cloud.Add(data.filename, bubbleSize);
             bubble.Shown().SetPosition({random.Whole(-margin, static_cast<int>(contentWidth) + margin), startY()});
             bubble.Shown().onTouch = [this, &bubble](const TouchEvent& touch) {
                 if (touch.phase == TouchPhase::began) pop(bubble);
@@ -24,8 +24,8 @@ public:
         time += step.dt;
         for (Swarm::Member& bubble : cloud.members) {
             DisplayObject& shown = bubble.Shown();
-            const auto risingSpeed = static_cast<float>(100 - bubble.number);
-            shown.SetPosition({shown.X() + step.dt * random.Whole(-10, 10), startY() - time * risingSpeed});
+            const auto risingSpeed = static_cast<float>(topSpeed - bubble.number);
+            shown.SetPosition({shown.X() + step.dt * random.Whole(-drift, drift), startY() - time * risingSpeed});
             bubble.leaving |= shown.Y() < -margin;
         }
         cloud.DropLeavers();
@@ -34,15 +34,19 @@ public:
 
     void Persist(Archive& archive) override {
         Effect::Persist(archive);
-        cloud.Persist(archive);
+
         archive("time", time, 0);
     }
 
 private:
     static constexpr int bubbleCount = 60;
+    static constexpr Vec2 bubbleSize{30, 30};
     static constexpr int margin = 50;
+    static constexpr float startingDepth = 32;
+    static constexpr int topSpeed = 100;
+    static constexpr int drift = 10;
 
-    float startY() const { return game.context.stage.viewport.Bottom() + 32; }
+    float startY() const { return game.context.stage.viewport.Bottom() + startingDepth; }
 
     void pop(Swarm::Member& bubble) {
         if (!std::exchange(bubble.leaving, true)) game.context.soundPlayer.PlayOnce("pop");

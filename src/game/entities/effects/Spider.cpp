@@ -9,16 +9,19 @@ public:
     using Hanging::Hanging;
 
     void Update(Step step) override {
-        if (sprite->State().nextAnimation.Empty()) sprite->BlendToAnimation("swing", 0.5F);
+        if (sprite->State().nextAnimation.Empty()) sprite->BlendToAnimation("swing", blendTime);
         Hanging::Update(step);
     }
 
     void Clicked() override {
-        SpawnSplat(object->ContentPosition() + Vec2{0, 30}, Vec2{2, 2} * data.width);
+        SpawnSplat(object->ContentPosition() + threadToBody, Vec2{2, 2} * data.width);
         destroy = instantDestroy = true;
     }
 
 private:
+    static constexpr float blendTime = 0.5F;
+    static constexpr Vec2 threadToBody{0, 30};
+
     void PerchGone() override { destroy = true; }
     void LetGo() override { destroy = true; }
 };

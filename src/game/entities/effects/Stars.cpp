@@ -13,8 +13,9 @@ public:
         object->alpha = 0;
         for (Twinkle& twinkle : twinkles) {
             DisplayObject& star = field.Add("star", {20, 20}).Shown();
-            star.SetPosition({field.layout.Whole(-500, 500), field.layout.Whole(-500, 500)});
-            twinkle = {field.layout.Whole(20, 100) / 120, field.layout.Whole(1, 10000) / 100};
+            star.SetPosition(fitToSky({field.layout.Whole(-spread, spread), field.layout.Whole(-spread, spread)}));
+            twinkle = {.brightness = field.layout.Whole(20, 100) / 120,
+                       .blinkTime = field.layout.Whole(1, 10000) / 100};
             star.scale = Vec2{1, 1} * (twinkle.brightness + 0.5F);
         }
     }
@@ -34,11 +35,22 @@ public:
     }
 
 private:
+    static constexpr int spread = 500;
+
     struct Twinkle {
         float brightness;
         /// Seconds until the star dims; below 0 while it does.
         float blinkTime;
     };
+
+    /// A wide screen shows only a strip of the sky, so there the field is pressed into a band that is level at
+    /// midnight.
+    Vec2 fitToSky(Vec2 place) const {
+        constexpr float turnAtMidnight = 120;
+        const float shown = game.context.stage.viewport.Height() / contentHeight;
+        const Vec2 pressed = Affine::From({}, turnAtMidnight, {1, 1}).Map(place) * Vec2{1, shown * shown};
+        return Affine::From({}, -turnAtMidnight, {1, 1}).Map(pressed);
+    }
 
     /// Rises from 21 to 23, and falls from 1 to 3.
     static float darkness(Hour hour) { return std::clamp(hour > 12 ? (hour - 21) / 2 : (3 - hour) / 2, 0.0F, 1.0F); }

@@ -33,16 +33,8 @@ float Swarm::Flutter(Member& member, float lifeTime, float dt) {
     return std::sin(lifeTime) + owner.random.Whole(-2, 2) / 2;
 }
 
-void Swarm::Persist(Archive& archive) {
-    archive.Nested("members", [this](Archive& places) {
-        for (Member& member : members) {
-            auto place = member.leaving ? std::nullopt : std::optional(member.Shown().Position());
-            places(std::to_string(member.number), place);
-            member.leaving = !place;
-            if (place) member.Shown().SetPosition(*place);
-        }
-    });
-    if (archive.IsLoading()) DropLeavers();
+void Swarm::Hover(float lifeTime, float dt) {
+    for (Member& member : members) member.Shown().Translate({0, Flutter(member, lifeTime, dt)});
 }
 
 }  // namespace qalam

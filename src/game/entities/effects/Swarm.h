@@ -29,9 +29,11 @@ public:
 
     /// Advances a member's animation, and returns how far it rises or sinks with the swarm in this update.
     float Flutter(Member& member, float lifeTime, float dt);
-    void DropLeavers() { members.remove_if([](const Member& member) { return member.leaving; }); }
-    /// Keeps who is left, and where.
-    void Persist(Archive& archive);
+    /// Lets all of them flutter up and down in their places.
+    void Hover(float lifeTime, float dt);
+    void DropLeavers() {
+        members.remove_if([](const Member& member) { return member.leaving; });
+    }
 
     std::list<Member> members;
     /// Always starts from the same seed, so that every swarm of a kind has the same shape.

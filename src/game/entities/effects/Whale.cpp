@@ -15,22 +15,18 @@ public:
             swim(step.dt);
         } else if (HasPlayed(*sprite, fountain)) {
             sprite->PlayAnimation("walk");
-            spoutTime = random.Whole(2, longestDive);
+            spoutTime = random.Whole(shortestDive, longestDive);
         }
         sprite->Update(step.dt);
     }
 
-    void Persist(Archive& archive) override {
-        Seafarer::Persist(archive);
-        archive("spoutTime", spoutTime, 0, longestDive);
-        archive("tapped", tapped);
-    }
-
 private:
     static constexpr Name fountain = "fountain";
+    static constexpr float swimmingHeight = 140;
+    static constexpr int shortestDive = 2;
     static constexpr int longestDive = 5;
 
-    void Show() override { object->SetPosition({point.x, AboveBottom(140)}); }
+    void Show() override { object->SetPosition({point.x, AboveBottom(swimmingHeight)}); }
 
     void swim(float dt) {
         Travel(dt);

@@ -19,6 +19,8 @@ public:
 private:
     static constexpr float captivity = 5;
     static constexpr float floorThickness = 10;
+    static constexpr float wakingTime = 1.5F;
+    static constexpr float boltingPace = 5;
 
     void TakeIn(Animal& animal) override {
         cageTime = animal.persistent.napTime = captivity;
@@ -34,8 +36,8 @@ private:
 
     void LetOut(Animal& animal) override {
         cageTime = 0;
-        animal.wakeUp(1.5F);
-        animal.actions->Sprint(5);
+        animal.wakeUp(wakingTime);
+        animal.actions->Sprint(boltingPace);
     }
 
     float cageTime = 0;

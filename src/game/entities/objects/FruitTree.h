@@ -12,9 +12,11 @@ public:
     void Persist(Archive& archive) override;
 
     /// Any point in the tree from which a fruit may fall.
-    Vec2 DrawFruitPosition() const { return Position() + Vec2{random.Whole(-20, 20), random.Whole(-20, 20)}; }
+    Vec2 DrawFruitPosition() const {
+        return Position() + Vec2{random.Whole(-scatter, scatter), random.Whole(-scatter, scatter)};
+    }
     /// Any wait for the next fruit, in seconds.
-    float DrawWait() const { return random.Whole(4, 10); }
+    float DrawWait() const { return random.Whole(shortestWait, longestWait); }
 
 protected:
     /// The current fruit is saved under `fruitKey`.
@@ -24,6 +26,10 @@ protected:
     virtual float& Wait() = 0;
 
 private:
+    static constexpr int scatter = 20;
+    static constexpr int shortestWait = 4;
+    static constexpr int longestWait = 10;
+
     void CreateInteractions() override { interaction.AddBehaviour(&FruitTree::bearFruit, 1); }
     void bearFruit(Step step);
 

@@ -9,13 +9,16 @@ public:
     using Entity::Entity;
 
 private:
+    static constexpr int scatter = 20;
+
     void CreateInteractions() override {
         interaction.AddBehaviour(expire, 1);
         interaction.AddBehaviour(&Gift::leavePearl, 1);
     }
 
     void leavePearl() {
-        if (destroy) Produce("pearl", Position() + Vec2{random.Whole(-20, 20), random.Whole(-20, 20)});
+        if (destroy)
+            Produce("pearl", Position() + Vec2{random.Whole(-scatter, scatter), random.Whole(-scatter, scatter)});
     }
 
     qalam::Expire expire{*this};

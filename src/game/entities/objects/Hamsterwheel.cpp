@@ -14,6 +14,11 @@ public:
         archive("cagedTime", cagedTime, 0, maxCageTime);
     }
 
+    void Loaded() override {
+        Enclosure::Loaded();
+        if (Animal* runner = Captive()) runner->persistent.canSleep = false;
+    }
+
 private:
     static constexpr float movingInTime = 0.2F;
     static constexpr float maxCageTime = 10;

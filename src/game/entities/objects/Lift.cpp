@@ -44,7 +44,8 @@ public:
 
 private:
     static constexpr float stayTime = 2;
-    static constexpr Name deck = "wood";
+    /// The part of the picture that the platform rides on.
+    static constexpr Name liftImage = "wood";
 
     std::vector<BodyElement> BodyElements() const override {
         BodyElement basePlate = Material();
@@ -78,7 +79,7 @@ private:
         PlaySound("lift");
     }
 
-    Vec2 GetLiftPosition() const { return Position() + Vec2{0, sprite->SlotPosition(deck).value().y}; }
+    Vec2 GetLiftPosition() const { return Position() + Vec2{0, sprite->SlotPosition(liftImage).value().y}; }
     void followAnimation() { liftRect->SetPosition(GetLiftPosition()); }
 
     void cycle(Step step) {

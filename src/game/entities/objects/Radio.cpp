@@ -14,7 +14,7 @@ public:
     }
 
     void Clicked() override {
-        mood == moods::on ? fallSilent() : play();
+        setPlaying(mood != moods::on);
         toggleTime.Start(switchedTime);
     }
 
@@ -35,22 +35,25 @@ public:
 private:
     static constexpr Name music = "radio";
     static constexpr float switchedTime = 4;
+    static constexpr Hour openingHour = 3;
+    static constexpr Hour closingHour = 22;
 
     void CreateInteractions() override { interaction.AddBehaviour(&Radio::followProgramme, 1); }
 
     void followProgramme(Step step) {
-        const bool isNight = step.hour > 22 || step.hour < 3;
+        const bool isNight = step.hour > closingHour || step.hour < openingHour;
         if (toggleTime) {
             toggleTime.Tick(step.dt);
         } else if (isNight && !programme.IsPaused()) {
             fallSilent();
         } else {
-            programme.IsPaused() ? fallSilent() : play();
+            setPlaying(!programme.IsPaused());
             programme.Advance(step.dt);
         }
     }
 
-    void play() {
+    void setPlaying(bool on) {
+        if (!on) return fallSilent();
         mood = moods::on;
         game.EmitSound(music, Position());
         if (!channel) startMusic();

@@ -1,3 +1,4 @@
+#include "game/TimeOfDay.h"
 #include "game/entities/Kind.h"
 
 namespace qalam {
@@ -19,8 +20,8 @@ private:
     }
 
     void followTheClock(Step step) {
-        if (step.hour > 20 || step.hour < 4) mood = moods::night;
-        if (step.hour > 4 && step.hour < 20) mood = moods::day;
+        if (step.hour > TimeOfDay::dusk || step.hour < TimeOfDay::dawn) mood = moods::night;
+        if (step.hour > TimeOfDay::dawn && step.hour < TimeOfDay::dusk) mood = moods::day;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "game/TimeOfDay.h"
 #include "game/entities/Kind.h"
 #include "game/entities/objects/Programme.h"
 
@@ -12,8 +13,13 @@ public:
     }
 
     void Clicked() override {
-        mood = mood == moods::on ? moods::idle : moods::on;
-        mood == moods::on ? programme.StartPlaying() : programme.StartPause();
+        if (mood == moods::on) {
+            mood = moods::idle;
+            programme.StartPause();
+        } else {
+            mood = moods::on;
+            programme.StartPlaying();
+        }
     }
 
     void Persist(Archive& archive) override {
@@ -25,7 +31,7 @@ private:
     void CreateInteractions() override { interaction.AddBehaviour(&TV::followProgramme, 1); }
 
     void followProgramme(Step step) {
-        const bool isNight = step.hour > 20 || step.hour < 4;
+        const bool isNight = step.hour > TimeOfDay::dusk || step.hour < TimeOfDay::dawn;
         mood = isNight || programme.IsPaused() ? moods::idle : moods::on;
         if (!isNight) programme.Advance(step.dt);
     }

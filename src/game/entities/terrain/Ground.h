@@ -15,6 +15,15 @@ public:
         data.physics->bounce = 0.1F;
         data.areas.physics = {{-128, -44}, {128, -44}, {128, 64}, {-128, 64}};
     }
+
+    void Display(Group& parent, bool isNew) override;
+    void SetTint(Color tint) override;
+    /// Puts it that far above its place.
+    void Lift(float height);
+
+private:
+    /// The tile's mirror image, which fills the gap under it while it is lifted.
+    Handle<DisplayObject> subsoil;
 };
 
 }  // namespace qalam
