@@ -12,6 +12,7 @@ constexpr float uprightingSpeed = 100;
 constexpr float napCauseSlack = 30;
 constexpr float fastestSprint = 10;
 constexpr float takeOffSpeed = 30;
+constexpr float thrownSpeed = 200;
 // As shares of the radius below the centre.
 constexpr float groundContactDepth = 0.5F;
 constexpr float blockContactDepth = 0.6F;
@@ -99,7 +100,9 @@ void Animal::Collision(const Contact& contact) {
 
 void Animal::standOn(const Contact& contact) {
     const Vec2 up = contact.ownPosition - contact.point;
-    const bool isTakingOff = contact.phase == Contact::Phase::touching && body->Velocity().y < -takeOffSpeed;
+    // A step may report a landing after the cannon or trampoline has already thrown the animal up.
+    const bool isTakingOff =
+        -body->Velocity().y > (contact.phase == Contact::Phase::touching ? takeOffSpeed : thrownSpeed);
     if (isTakingOff || -up.y < groundContactDepth * Radius()) return;
     if (data.areas.multibodies.empty()) targetRotation = std::round(Degrees(up.Angle()) + 90);
     footing.Land({Of(contact.other), contact.otherElement, targetRotation});

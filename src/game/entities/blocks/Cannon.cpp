@@ -24,7 +24,7 @@ public:
     void Update(Step step) override {
         Entity::Update(step);
         if (isShooting() && !sprite->Animating()) sprite->PlayAnimation(idle);
-        std::erase_if(shots, [this](const Ref<Animal>& shot) { return !shot || skidToAWalk(*shot); });
+        std::erase_if(shots, [](const Ref<Animal>& shot) { return !shot || skidToAWalk(*shot); });
     }
 
 private:
@@ -77,8 +77,8 @@ private:
     }
 
     /// Returns whether it has got there. On friction alone it would skate on for another screen.
-    bool skidToAWalk(Animal& animal) const {
-        if (!animal.Ground() || animal.Ground() == this) return false;
+    static bool skidToAWalk(Animal& animal) {
+        if (!animal.Ground()) return false;
         const Vec2 velocity = animal.body->Velocity();
         if (std::abs(velocity.x) <= animal.actions->maxSpeed) return true;
         animal.body->SetVelocity(velocity * Vec2{skid, 1});
