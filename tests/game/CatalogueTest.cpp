@@ -61,12 +61,15 @@ protected:
         EXPECT_EQ(Json::diff(before, savedEntities()), Json::array()) << before;
     }
 
-    // A loaded lift starts its movement over.
+    // A loaded lift starts its movement over, and so does whatever falls or takes off.
     Json savedEntities() {
+        constexpr std::array<Name, 7> restarted{"lift",      "glue",   "weight",    "meteor",
+                                                "fireworks", "rocket", "paperplane"};
         Json entities = ParseJson(SavedWorld())["entities"];
-        for (const char* key : {"animating", "animationTime", "loop"}) {
-            if (type == "lift") entities[0].erase(key);
-        }
+        if (entities.empty() || std::ranges::count(restarted, type) == 0) return entities;
+        for (const char* key : {"animating", "animationTime", "loop"}) entities[0].erase(key);
+        if (type == "lift") return entities;
+        for (const char* key : {"position", "rotation"}) entities[0].erase(key);
         return entities;
     }
 
