@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Countdown.h"
 #include "game/behaviour/Behaviour.h"
 
 namespace qalam {
@@ -25,6 +26,8 @@ void Walk(Animal& animal, Step step);
 void TurnOnEdgeAhead(Animal& animal);
 void TurnOnWallAhead(Animal& animal);
 Flow JumpOnWalls(Animal& animal);
+/// Counts the timer down, and jumps when it has run out and the animal is on the ground.
+void JumpWhenDue(Animal& animal, Countdown& timer, float dt, Vec2 jump);
 Flow ClimbLadder(Animal& animal);
 void decreaseSpeed(Animal& animal);
 
@@ -37,6 +40,8 @@ Flow EscapeFromSmelly(Animal& animal, Step step);
 void fleeTerrifying(Animal& animal);
 /// Stands scared for as long as the fright lasts, and is otherwise normal.
 Flow CowerWhileFrightened(Animal& animal);
+/// The same, and it brakes.
+Flow StopAndCower(Animal& animal);
 /// Turns from what frightened it and cowers; then runs.
 Flow FleeFrightener(Animal& animal);
 /// Shakes its head at a bug, and runs from any other fright.

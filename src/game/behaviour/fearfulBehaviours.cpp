@@ -42,14 +42,17 @@ Flow CowerWhileFrightened(Animal& animal) {
     return animal.persistent.IsFrightened ? Flow::hold : Flow::next;
 }
 
+// Braking in the air would drop it back on the cannon that has just shot it, again and again.
+Flow StopAndCower(Animal& animal) {
+    if (animal.persistent.IsFrightened && animal.Ground()) animal.actions->Brake();
+    return CowerWhileFrightened(animal);
+}
+
 Flow FleeFrightener(Animal& animal) {
-    if (const Ref<> frightener = std::exchange(animal.persistent.frightener, {})) {
-        animal.actions->TurnAwayFrom(frightener->X());
-        animal.actions->Sprint(3);
-    } else if (animal.persistent.IsFrightened && animal.Ground()) {
-        // Braking in the air would drop it back on the cannon that has just shot it, again and again.
-        animal.actions->Brake();
-    }
+    const Ref<> frightener = std::exchange(animal.persistent.frightener, {});
+    if (!frightener) return StopAndCower(animal);
+    animal.actions->TurnAwayFrom(frightener->X());
+    animal.actions->Sprint(3);
     return CowerWhileFrightened(animal);
 }
 

@@ -51,6 +51,13 @@ Flow JumpOnWalls(Animal& animal) {
     return Flow::hold;
 }
 
+// Every step of a walk is a tiny hop, so a jump that falls due between two steps waits for the next.
+void JumpWhenDue(Animal& animal, Countdown& timer, float dt, Vec2 jump) {
+    if (!timer.Tick(dt)) return;
+    if (!animal.Ground()) return timer.Start(0);
+    animal.actions->Jump(jump);
+}
+
 Flow ClimbLadder(Animal& animal) {
     Animal::Persistent& state = animal.persistent;
     if (animal.AI.Climbable && animal.CanClimb()) getOnLadder(animal, *animal.AI.Climbable);

@@ -69,8 +69,8 @@ void Animal::Settle(Step step) {
 void Animal::turnUpright(float dt) {
     const float error = targetRotation - object->Rotation();
     if (error == 0) return;
-    // Whole turns of a tumble are not unwound; a target beyond half a turn asks for a somersault.
-    const float way = std::abs(targetRotation) > 180 ? error : Modulo(error + 180, 360) - 180;
+    // Whole turns of a tumble are not unwound.
+    const float way = Modulo(error + 180, 360) - 180;
     const float most = uprightingSpeed * dt;
     object->SetRotation(std::abs(way) <= most ? targetRotation : object->Rotation() + std::copysign(most, way));
 }

@@ -19,7 +19,8 @@ Name earnedAs(const Name& food) {
 }  // namespace
 
 void Animal::growHungry(float dt) {
-    if (!isSleeping) persistent.hungerTime -= dt;
+    // A roosting bird is asleep by its mood alone.
+    if (!isSleeping && mood != moods::sleeping) persistent.hungerTime -= dt;
     if (persistent.hungerTime <= hungryAt && !std::exchange(isHungry, true)) {
         thoughts.PushMessage(Thought::hungry);
     } else if (persistent.hungerTime <= starvingAt && !std::exchange(hungerAlert, true)) {
@@ -60,7 +61,8 @@ const BlockType* Animal::DecideFood() {
 
 void Animal::RequestFood() {
     const BlockList earnable = GetLevelFoods();
-    game.data.RequestBlock(earnable.empty() ? game.context.blockTypes.OfClass(classes::allfood) : BlockList{random.Pick(earnable)});
+    game.data.RequestBlock(earnable.empty() ? game.context.blockTypes.OfClass(classes::allfood)
+                                            : BlockList{random.Pick(earnable)});
 }
 
 }  // namespace qalam

@@ -14,7 +14,7 @@ public:
 
     void Persist(Archive& archive) override {
         Animal::Persist(archive);
-        archive("TimeToCalmDown", timeToCalmDown, -1, angerTime);
+        archive("TimeToCalmDown", TimeToCalmDown, -1, angerTime);
     }
 
 private:
@@ -46,12 +46,12 @@ private:
 
     void getAngry() {
         if (!seeRed) return;
-        timeToCalmDown = angerTime;
+        TimeToCalmDown = angerTime;
         mood = moods::angry;
     }
 
     void calmDown(Step step) {
-        if (mood == moods::angry && !seeRed && (timeToCalmDown -= step.dt) <= 0) mood = moods::normal;
+        if (mood == moods::angry && !seeRed && (TimeToCalmDown -= step.dt) <= 0) mood = moods::normal;
     }
 
     void charge() {
@@ -66,7 +66,7 @@ private:
     }
 
     Ref<> seeRed;
-    float timeToCalmDown = angerTime;
+    float TimeToCalmDown = angerTime;
     Strike toss{*this, {"headbutt", classes::red, "seeRed"}, [this](Entity* red) { landToss(red); }};
     PushJumpable pushJumpable{*this};
 };

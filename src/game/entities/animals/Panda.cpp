@@ -20,13 +20,16 @@ private:
     static constexpr Eye overheadEye{"longVirtical", {0, -0.5F}, {0, -3.5F}};
     static constexpr float jumpingReach = 152;
     static constexpr float crouchTime = 0.3F;
+    static constexpr Vec2 straightUp{0, 3};
+    static constexpr Vec2 slowingToStare{0.7F, 1};
     static constexpr float extraStare = 2;
     static constexpr float longestStare = 100;
+    static constexpr float firstSpell = 3;
     static constexpr int shortestSpell = 2;
     static constexpr int longestSpell = 5;
 
     struct HiveOverhead {
-        Ref<Hanging> hive;
+        Ref<Hanging> Beehive;
         bool far = false;
     };
 
@@ -49,38 +52,41 @@ private:
     }
 
     Flow longForHoney(Step step) {
-        if (!overhead.hive) {
+        if (!overhead.Beehive) {
             mood = moods::normal;
         } else if (overhead.far ? stare(step.dt) : crouch()) {
             return Flow::hold;
         }
-        if (jumpTimer.Tick(step.dt)) actions->Jump({0, 3});
+        behaviours::JumpWhenDue(*this, jumpTimer, step.dt, straightUp);
         return Flow::next;
     }
 
     bool crouch() {
-        if (mood == moods::jump || !Ground() || jumpTimer) return false;
+        if (isDozing() || mood == moods::jump || !Ground() || jumpTimer) return false;
         mood = moods::jump;
         jumpTimer.Start(crouchTime);
         return true;
     }
 
     bool stare(float dt) {
-        if (!standBump) standBump = overhead.hive->SecondsLeft() + extraStare;
+        if (!standBump) standBump = overhead.Beehive->SecondsLeft() + extraStare;
         if (*standBump <= 0) return false;
-        if (mood != moods::stare) actions->MultiplySpeed({0.7F, 1});
+        if (mood != moods::stare) actions->MultiplySpeed(slowingToStare);
         mood = moods::stare;
         *standBump -= dt;
         return true;
     }
 
+    bool isDozing() const { return timeToWake <= 0; }
+
     Flow dozeOnAndOff(Step step) {
-        isSleeping = timeToWake <= 0;
+        isSleeping = isDozing();
         if (!isSleeping) {
             mood = overhead.far ? moods::stare : moods::normal;
             if ((timeToWake -= step.dt) <= 0) timeToSleep = random.Whole(shortestSpell, longestSpell);
             return Flow::next;
         }
+        jumpTimer.Stop();
         if (Ground()) actions->Freeze();
         mood = moods::sleeping;
         if ((timeToSleep -= step.dt) <= 0) timeToWake = random.Whole(shortestSpell, longestSpell);
@@ -90,7 +96,7 @@ private:
     HiveOverhead overhead;
     /// Seconds left of this doze, and of this waking spell.
     float timeToSleep = 0;
-    float timeToWake = 3;
+    float timeToWake = firstSpell;
     Countdown jumpTimer;
     /// Seconds of staring left. The first high hive grants them, and no other does.
     std::optional<float> standBump;

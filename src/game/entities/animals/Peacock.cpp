@@ -28,6 +28,7 @@ private:
     static constexpr float hopTime = 0.5F;
     static constexpr float showTime = 2.5F;
     static constexpr float blendTime = 0.25F;
+    static constexpr float nodOffTime = 0.05F;
     static constexpr float heightOverPerch = 40;
     static constexpr float perchSlack = 20;
 
@@ -50,10 +51,10 @@ private:
         if (!lastPerch.Is(seen.other)) AI.perch = seen.other;
     }
 
-    // Asleep on a perch, it stays there until it is woken or the perch goes.
+    // Asleep on a perch, it stays there until it is woken, or the perch goes or is moved.
     Flow roost() {
-        if (mood != moods::sleeping || !perched() || !lastPerch) return Flow::next;
-        if (lastMood != moods::sleeping) sprite->BlendToAnimation("sleep", 0.05F);
+        if (mood != moods::sleeping || !perched() || hasLostPerch()) return Flow::next;
+        if (lastMood != moods::sleeping) sprite->BlendToAnimation("sleep", nodOffTime);
         return Flow::hold;
     }
 
@@ -70,7 +71,7 @@ private:
         if (!perched()) return Flow::next;
         if (lastPerch && flyTime) {
             hop(step.dt);
-        } else if (!lastPerch || perchHasMoved() || perchTime.Tick(step.dt)) {
+        } else if (hasLostPerch() || perchTime.Tick(step.dt)) {
             leavePerch();
         }
         return Flow::hold;
@@ -100,7 +101,8 @@ private:
         return {branch.x, std::min(branch.y - heightOverPerch, groundY - Radius())};
     }
 
-    bool perchHasMoved() const {
+    bool hasLostPerch() const {
+        if (!lastPerch) return true;
         const Vec2 shift = placeOnPerch() - flyTarget;
         return std::abs(shift.x) > perchSlack || std::abs(shift.y) > perchSlack;
     }

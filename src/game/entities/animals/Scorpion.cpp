@@ -10,31 +10,36 @@ public:
     bool SleepyTime(Hour hour) const override { return hour > 5 && hour < 20; }
 
     void Clicked() override {
-        if (!WakeIfAsleep()) clickedTime.Start(2);
+        if (!WakeIfAsleep()) clickedTime.Start(playingDeadTime);
     }
 
 private:
+    static constexpr float playingDeadTime = 2;
+
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Scary);
-        interaction.AddReaction(
-            classes::stinkycloud, [this](const Sighting& /*seen*/) { seesCloud = true; }, 50);
-        interaction.ForgetEachUpdate(seesCloud);
+        interaction.AddReaction(classes::stinkycloud, &Scorpion::noticeCloud, 50);
+        interaction.ForgetEachUpdate(terrifying);
         interaction.AddBehaviour(&Scorpion::playDead, 50);
         SetMaxSpeed(100);
         moodAnimations = {{moods::normal, "walk"}, {moods::dead, "dead"}, {moods::sleeping, "sleep"}};
     }
 
+    void noticeCloud(const Sighting& seen) { terrifying = seen.other; }
+
     Flow playDead(Step step) {
-        if (!seesCloud && !clickedTime) {
+        if (!terrifying && !clickedTime) {
             EndMood(moods::dead);
             return Flow::next;
         }
         clickedTime.Tick(step.dt);
         mood = moods::dead;
+        // From a run it would slide on into the cloud, where it cannot see it, and get straight up again.
+        if (Ground()) actions->Brake();
         return Flow::hold;
     }
 
-    bool seesCloud = false;
+    Ref<> terrifying;
     Countdown clickedTime;
 };
 

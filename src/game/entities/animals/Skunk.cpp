@@ -18,6 +18,8 @@ public:
 private:
     static constexpr Name attack = "attack";
     static constexpr Vec2 tail{-20, 0};
+    static constexpr float fleeingSprint = 2;
+    static constexpr float blendTime = 0.3F;
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Jumping);
@@ -26,19 +28,18 @@ private:
         interaction.ForgetEachUpdate(clicked);
         interaction.AddBehaviour(&Skunk::defendItself, 70);
         interaction.AddBehaviour(behaviours::watchTV, 100);
-        moodAnimations = {
-            {moods::normal, "walk"}, {moods::scared, "walk"}, {moods::sleeping, "sleep"}, {moods::idle, "idle"}};
+        moodAnimations[moods::scared] = "walk";
     }
 
     void defendItself() {
         if ((AI.scary || clicked) && sprite->AnimationName() != attack) spray();
-        if (sprite->HasEnded(attack)) sprite->BlendToAnimation("walk", 0.3F);
+        if (sprite->HasEnded(attack)) sprite->BlendToAnimation("walk", blendTime);
     }
 
     void spray() {
         if (AI.scaredEye == eyes::front) actions->ForceTurnAround();
         sprite->PlayAnimationOnce(attack);
-        actions->Sprint(2);
+        actions->Sprint(fleeingSprint);
         if (Cloud) Cloud->destroy = true;
         Cloud = Produce(classes::stinkycloud, Position() + Forward(tail));
     }

@@ -11,7 +11,7 @@ public:
 
     void Persist(Archive& archive) override {
         Animal::Persist(archive);
-        archive("timeSinceStartScary", hidingTime, cautionTime);
+        archive("timeSinceStartScary", timeSinceStartScary, cautionTime);
         archive("timeToRoll", timeToRoll, 0, longestPause);
         archive("IsRolling", IsRolling);
         archive("rollingTimer", rollingTimer, longestRoll);
@@ -24,6 +24,10 @@ private:
     static constexpr int shortestPause = 5;
     static constexpr int longestPause = 35;
     static constexpr float longestRoll = 5;
+    static constexpr float runOutTime = 0.2F;
+    /// The share of a step's push that it gets in every update of a roll.
+    static constexpr float rollingEffort = 0.7F;
+    static constexpr Vec2 abruptStop{0.1F, 1};
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking);
@@ -33,8 +37,9 @@ private:
         interaction.ForgetEachUpdate(noticed);
         interaction.AddBehaviour(&Snail::hide, -5);
         interaction.AddBehaviour(&Snail::rollNowAndThen, Before(40));
-        moodAnimations = {{moods::climbing, "sleep"}, {moods::normal, "walk"}, {moods::HideInShell, "hidden"},
-                          {moods::sleeping, "sleep"}, {moods::idle, "idle"},   {moods::roll, "rolling"}};
+        moodAnimations[moods::climbing] = "sleep";
+        moodAnimations[moods::HideInShell] = "hidden";
+        moodAnimations[moods::roll] = "rolling";
     }
 
     void noticePredator(const Sighting& seen) {
@@ -48,9 +53,8 @@ private:
         // Degrees a second: about one somersault before it lands.
         constexpr float tumble = 190;
         Animal& other = *Animal::From(seen.other);
-        if (!IsRolling || seen.source != eyes::front || DistanceInX(seen.position.x) >= bowlingDistance ||
-            !other.Ground())
-            return;
+        const bool inTheWay = seen.source == eyes::front && DistanceInX(seen.position.x) < bowlingDistance;
+        if (!IsRolling || !inTheWay || !other.Ground()) return;
         other.LeaveGround();
         other.object->SetY(other.Y() - lift);
         actions->Throw(other, blow);
@@ -59,9 +63,9 @@ private:
     }
 
     Flow hide(Step step) {
-        hidingTime.Tick(step.dt);
-        if (noticed.seeScary) hidingTime.Start(cautionTime);
-        if (!hidingTime) {
+        timeSinceStartScary.Tick(step.dt);
+        if (noticed.seeScary) timeSinceStartScary.Start(cautionTime);
+        if (!timeSinceStartScary) {
             EndMood(moods::HideInShell);
             return Flow::next;
         }
@@ -72,7 +76,7 @@ private:
 
     void rollNowAndThen(Step step) {
         if (IsRolling) {
-            rollingTimer ? keepRolling(step.dt) : stopRolling();
+            keepRolling(step.dt);
         } else if ((timeToRoll -= step.dt) <= 0 || noticed.clicked) {
             startRolling();
         }
@@ -82,25 +86,26 @@ private:
         timeToRoll = random.Whole(shortestPause, longestPause);
         IsRolling = true;
         mood = moods::roll;
-        rollingTimer.Start(sprite->AnimationDuration() + 0.2F);
+        rollingTimer.Start(sprite->AnimationDuration() + runOutTime);
     }
 
     void keepRolling(float dt) {
+        if (!rollingTimer) return stopRolling();
         rollingTimer.Tick(dt);
-        body->ApplyImpulse(Forward({0.7F * data.power.value_or(0) * mass, 0}));
+        body->ApplyImpulse(Forward({rollingEffort * data.power.value_or(0) * mass, 0}));
     }
 
     void stopRolling() {
         IsRolling = false;
         mood = moods::normal;
-        actions->MultiplySpeed({0.1F, 1});
+        actions->MultiplySpeed(abruptStop);
     }
 
     struct {
         bool seeScary = false;
         bool clicked = false;
     } noticed;
-    Countdown hidingTime;
+    Countdown timeSinceStartScary;
     float timeToRoll = random.Whole(shortestPause, longestPause);
     bool IsRolling = false;
     Countdown rollingTimer;

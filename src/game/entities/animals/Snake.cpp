@@ -17,12 +17,14 @@ public:
     }
 
 private:
+    static constexpr Eye noseEye{eyes::front, {0.5F, 0.2F}, {0.5F, 0}};
+    static constexpr Eye tailEye{eyes::back, {-0.5F, 0}, {-1, 0}};
     static constexpr float degreesPerSecond = 1000;
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking);
-        interaction.AddEye({eyes::front, {0.5F, 0.2F}, {0.5F, 0}});
-        interaction.AddEye({eyes::back, {-0.5F, 0}, {-1, 0}});
+        interaction.AddEye(noseEye);
+        interaction.AddEye(tailEye);
         interaction.AddReaction(classes::tv, &Snake::noticeTV, 50);
         interaction.AddReaction(reactions::SeeBigAnimal, 65);
         interaction.AddBehaviour(&Snake::spin, Before(-10));

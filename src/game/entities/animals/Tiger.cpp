@@ -17,18 +17,20 @@ public:
     }
 
 private:
+    static constexpr float treeNapDelay = 1.2F;
+    static constexpr float pillowNapDelay = 1.5F;
     static constexpr float longestRoar = 15;
     static constexpr float blendTime = 0.2F;
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Jumping, sets::Scary);
-        reactions::AddNapAt(*this, classes::tree, 1.2F, 65);
-        reactions::AddNapAt(*this, classes::sleepy, 1.5F, 50);
+        reactions::AddNapAt(*this, classes::tree, treeNapDelay, 65);
+        reactions::AddNapAt(*this, classes::sleepy, pillowNapDelay, 50);
         interaction.AddReaction(reactions::seeCake, 70);
         interaction.AddCollisionReaction(classes::hill, &Tiger::noticeHilltop, 50);
         interaction.AddCollisionReaction(reactions::pushBall, 50);
         interaction.ForgetEachUpdate(hilltop);
-        interaction.AddBehaviour(&Tiger::cower, 20);
+        interaction.AddBehaviour(behaviours::StopAndCower, 20);
         interaction.AddBehaviour(stopToMakeParty, 30);
         interaction.AddBehaviour(&Tiger::roar, 70);
         interaction.AddBehaviour(behaviours::PlayWithball, 90);
@@ -41,11 +43,6 @@ private:
     void noticeHilltop(const Sighting& seen) {
         const bool overTheTop = seen.source == eyes::collisionBegan && FacesAwayFrom(seen.position.x);
         if (overTheTop && !reserved.Is(seen.other)) hilltop = seen.other;
-    }
-
-    Flow cower() {
-        if (persistent.IsFrightened) actions->Brake();
-        return behaviours::CowerWhileFrightened(*this);
     }
 
     Flow roar(Step step) {

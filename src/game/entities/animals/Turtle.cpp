@@ -28,11 +28,8 @@ private:
         interaction.AddBehaviour(&Turtle::rollInWind, 60);
         interaction.AddBehaviour(shell, 70);
         SetMaxSpeed(25);
-        moodAnimations = {{moods::normal, "walk"},
-                          {moods::HideInShell, "sleep"},
-                          {moods::sleeping, "sleep"},
-                          {moods::idle, "idle"},
-                          {moods::rolling, "roll"}};
+        moodAnimations[moods::HideInShell] = "sleep";
+        moodAnimations[moods::rolling] = "roll";
     }
 
     void rollInWind() {

@@ -22,6 +22,9 @@ private:
     static constexpr float climbY = 150;
     static constexpr float usualDiveY = 200;
     static constexpr float pullOutY = 450;
+    /// How far it drifts forward for each unit that it falls.
+    static constexpr float glide = 0.25F;
+    static constexpr int shortestPause = 2;
     static constexpr int longestPause = 5;
 
     void CreateInteractions() override {
@@ -49,7 +52,7 @@ private:
 
     // It climbs to a point short of the food, because it keeps its forward speed as it falls.
     void stoopAt(Vec2 food) {
-        flyTarget = {food.x - static_cast<float>(lookDirection) * (food.y - Y()) / 4, climbY};
+        flyTarget = {food.x - static_cast<float>(lookDirection) * (food.y - Y()) * glide, climbY};
         if (Y() < usualDiveY) mood = moods::diving;
     }
 
@@ -59,7 +62,7 @@ private:
         if (Y() <= pullOutY && !Ground()) return;
         mood = moods::flying;
         flyTarget = GetRandomTarget();
-        diveTime = random.Whole(2, longestPause);
+        diveTime = random.Whole(shortestPause, longestPause);
     }
 
     float diveTime = longestPause;

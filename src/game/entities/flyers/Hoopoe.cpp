@@ -10,7 +10,7 @@ public:
 
     /// It finishes a flight before it goes to sleep.
     bool SleepyTime(Hour hour) const override { return !persistent.isFlyer && Bird::SleepyTime(hour); }
-    void Clicked() override { AI.scaredEye = "tap"; }
+    void Clicked() override { AI.scaredEye = finger; }
 
     void Frighten(Entity* source) override {
         Animal::Frighten(source);
@@ -30,14 +30,21 @@ public:
     void Loaded() override {
         Bird::Loaded();
         if (!gem) claws.Release();
-        if (persistent.isFlyer != (gem || scared)) gem ? takeOff() : land();
+        // Only a damaged save can have it on foot with a gem, or in the air for no reason.
+        if (gem && !persistent.isFlyer) takeOff();
+        if (!gem && persistent.isFlyer != scared) land();
     }
 
 private:
+    /// Stands for the eye that saw the danger, after a tap.
+    static constexpr Name finger = "tap";
     static constexpr Vec2 cave{15600, 650};
     static constexpr Vec2 abovecave{15600, 200};
     static constexpr float hoardRadius = 200;
     static constexpr float longestEscape = 5;
+    /// How far below its centre it carries a gem, in radii.
+    static constexpr float clawsDrop = 0.8F;
+    static constexpr int shortestPause = 5;
     static constexpr int longestPause = 9;
 
     void CreateInteractions() override {
@@ -94,7 +101,11 @@ private:
             takeOff();
         }
         if (gem.Lost() || (gem && gem->carrier && !claws)) DropGem();
-        if (gem) claws ? carryGem() : fetchGem();
+        if (claws) {
+            carryGem();
+        } else if (gem) {
+            fetchGem();
+        }
         carryBlockTimer.Tick(step.dt);
     }
 
@@ -105,7 +116,7 @@ private:
 
     void carryGem() {
         mood = moods::flying;
-        claws.HoldAt(Position() + Vec2{0, 0.8F * Radius()});
+        claws.HoldAt(Position() + Vec2{0, clawsDrop * Radius()});
         reachedAbovecave |= isWithin(2 * Radius(), abovecave);
         flyTarget = reachedAbovecave ? cave : abovecave;
         if (reachedAbovecave && isWithin(2 * Radius(), cave)) DropGem();
@@ -115,7 +126,7 @@ private:
         if (!gem.IsSet()) return;
         gem.Reset();
         claws.Release();
-        carryBlockTimer.Start(random.Whole(5, longestPause));
+        carryBlockTimer.Start(random.Whole(shortestPause, longestPause));
         land();
     }
 

@@ -74,9 +74,13 @@ private:
     }
 
     void arrive() {
-        mood = lastAttracted ? moods::hover : moods::flying;
-        if (!lastAttracted) flyTarget = RoamingTarget();
-        if (lastAttracted && !hoverTimer) hoverTimer.Start(hoverTimeMax);
+        if (lastAttracted) {
+            mood = moods::hover;
+            if (!hoverTimer) hoverTimer.Start(hoverTimeMax);
+        } else {
+            mood = moods::flying;
+            flyTarget = RoamingTarget();
+        }
     }
 
     void mindWeather(Step step) {

@@ -3,7 +3,8 @@
 namespace qalam {
 
 void Insect::Clicked() {
-    const float splatSize = 1.5F * data.width;
+    constexpr float spread = 1.5F;
+    const float splatSize = spread * data.width;
     SpawnSplat(group->LocalToContent(Position()), {splatSize, splatSize});
     destroy = instantDestroy = true;
 }

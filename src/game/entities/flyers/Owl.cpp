@@ -15,7 +15,7 @@ public:
     /// Forgets to flap for a moment.
     void Clicked() override {
         flight.flyPower = 0;
-        game.context.stage.scheduler.After(*this, 1500, [this] { flight.flyPower = usualFlyPower; });
+        game.context.stage.scheduler.After(*this, stunnedMilliseconds, [this] { flight.flyPower = usualFlyPower; });
         DropCarried();
     }
 
@@ -27,7 +27,12 @@ public:
     }
 
 private:
+    static constexpr float stunnedMilliseconds = 1500;
+    /// How far below its centre it carries its prey, in radii.
+    static constexpr float talonsDrop = 0.65F;
+    static constexpr int shortestRide = 5;
     static constexpr int longestRide = 15;
+    static constexpr int shortestPause = 2;
     static constexpr int longestPause = 5;
 
     void CreateInteractions() override {
@@ -47,7 +52,7 @@ private:
         const bool sleepy = SleepyTime(step.hour);
         if (talons.Lost() || (talons && (targetTime <= 0 || sleepy))) DropCarried();
         if (sleepy || targetEntity.Lost()) targetEntity.Reset();
-        if (targetEntity && mood == moods::flying) swoop();
+        if (targetEntity) swoop();
         if (talons) carry(step.dt);
         blockTimer.Tick(step.dt);
     }
@@ -58,19 +63,19 @@ private:
         if (!ReachedTarget()) return;
         talons.Take(*std::exchange(targetEntity, {}));
         flyTarget = GetNewTarget();
-        targetTime = random.Whole(5, longestRide);
+        targetTime = random.Whole(shortestRide, longestRide);
     }
 
     void carry(float dt) {
         targetTime = std::max(0.0F, targetTime - dt);
-        talons.HoldAt({X(), std::min(Y() + 0.65F * Radius(), groundY - talons->Radius())});
+        talons.HoldAt({X(), std::min(Y() + talonsDrop * Radius(), groundY - talons->Radius())});
     }
 
     void DropCarried() {
         talons.Release();
         targetEntity.Reset();
         flyTarget = GetNewTarget();
-        blockTimer.Start(random.Whole(2, longestPause));
+        blockTimer.Start(random.Whole(shortestPause, longestPause));
     }
 
     Grip talons{*this, Grip::Hold::asItIs, "targetCaught", classes::birdtarget};

@@ -5,13 +5,15 @@ namespace {
 
 constexpr float highestTarget = 400;
 constexpr float farthestTarget = 400;
+constexpr int scatter = 200;
+constexpr float sight = 15;
 
 }  // namespace
 
 void Teaser::CreateInteractions() {
     Hatch({.flyPower = 140, .maxSpeed = 30});
-    interaction.AddEye(eyes::BackDownBirdEye(15));
-    interaction.AddEye(eyes::FrontDownBirdEye(15));
+    interaction.AddEye(eyes::BackDownBirdEye(sight));
+    interaction.AddEye(eyes::FrontDownBirdEye(sight));
     interaction.AddReaction(classes::frightened, &Teaser::noticeVictim, -20);
     interaction.ForgetEachUpdate(frightened);
     interaction.AddBehaviour(&Teaser::chase, 50);
@@ -35,8 +37,9 @@ void Teaser::chase() {
 
 void Teaser::keepLow() {
     if (!flyTarget) return;
-    if (flyTarget->y < highestTarget) flyTarget->y = highestTarget + random.Whole(1, 200);
-    if (DistanceInX(flyTarget->x) > farthestTarget) flyTarget->x = InsideOpenWorld(X() + random.Whole(-199, 200));
+    if (flyTarget->y < highestTarget) flyTarget->y = highestTarget + random.Whole(1, scatter);
+    if (DistanceInX(flyTarget->x) > farthestTarget)
+        flyTarget->x = InsideOpenWorld(X() + random.Whole(1 - scatter, scatter));
 }
 
 }  // namespace qalam
