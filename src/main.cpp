@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <csignal>
 #include <random>
 
 #include "engine/display/Window.h"
@@ -16,13 +18,34 @@ struct Options {
     App::Options app{.seed = std::random_device{}()};
 };
 
+/// Nothing unless the text is all digits, and the number fits.
+std::optional<std::uint64_t> parseNumber(std::string_view text) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
 void parseSize(const std::string& text, Window::Options& window) {
-    constexpr int largestSide = 8192;
-    char extra = 0;
-    const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%c", &window.width, &window.height, &extra) == 2;
-    if (!parsed || std::min(window.width, window.height) < 1 || std::max(window.width, window.height) > largestSide) {
-        throw CLI::ValidationError("--size", text + " is not a size such as 1024x768");
-    }
+    constexpr std::uint64_t largestSide = 8192;
+    const auto side = [&](const std::string& digits) {
+        const std::uint64_t pixels = parseNumber(digits).value_or(0);
+        if (pixels < 1 || pixels > largestSide)
+            throw CLI::ValidationError("--size", text + " is not a size such as 1024x768");
+        return static_cast<int>(pixels);
+    };
+    const std::size_t cross = text.find('x');
+    window.width = side(text.substr(0, cross));
+    window.height = side(cross == std::string::npos ? "" : text.substr(cross + 1));
+}
+
+std::uint64_t parseSeed(const std::string& text) {
+    if (const auto seed = parseNumber(text)) return *seed;
+    throw CLI::ValidationError("--seed", text + " is not a whole number from 0 to 2^64 - 1");
+}
+
+std::filesystem::path parseFolder(const std::string& text) {
+    if (text.empty()) throw CLI::ValidationError("--documents", "the folder has no name");
+    return text;
 }
 
 Platform parsePlatform(const std::string& name) {
@@ -37,11 +60,12 @@ void declareOptions(CLI::App& parser, Options& options) {
         parser.add_option_function<std::string>(name, take, help)->type_name(value);
     };
     add("--documents", "DIR", "Where the saves go (default: your data folder)",
-        [&](const std::string& text) { options.app.documents = text; });
+        [&](const std::string& text) { options.app.documents = parseFolder(text); });
     add("--size", "WxH", "The window's size (default: 1024x768)",
         [&](const std::string& text) { parseSize(text, options.window); });
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
-    parser.add_option("--seed", options.app.seed, "Makes every random choice repeatable")->type_name("N");
+    add("--seed", "N", "Makes every random choice repeatable",
+        [&](const std::string& text) { options.app.seed = parseSeed(text); });
     add("--device", "NAME", "ios (default), android or simulator",
         [&](const std::string& text) { options.app.device.platform = parsePlatform(text); });
 }
@@ -65,7 +89,9 @@ public:
     void operator()(const KeyEvent& key) { app.OnKey(key); }
     void operator()(Window::Resized) { app.OnResize(window.GetViewport()); }
     void operator()(SystemEvent event) {
-        if (state != SystemEvent::exit) app.OnSystem(state = event);
+        if (state == SystemEvent::exit) return;
+        state = event;
+        app.OnSystem(event);
     }
 
 private:
@@ -83,6 +109,8 @@ private:
 };
 
 void play(Options options) {
+    // Losing the reader of the log must not end the game unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
     if (options.app.documents.empty()) options.app.documents = DefaultDocumentsFolder();
     Window window(options.window);
     options.app.viewport = window.GetViewport();

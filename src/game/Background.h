@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Breeze.h"
 #include "game/Sky.h"
 
 namespace qalam {
@@ -16,8 +17,8 @@ public:
     /// Only weather that was `spawned` frightens animals with its lightning.
     void SetWeather(const Name& name, bool spawned, std::optional<float> strongestWind = {});
     const Name& CurrentWeather() const { return currentWeather; }
-    void SetWind(float wind) { targetWind = wind; }
-    float CurrentWind() const { return currentwind; }
+    void SetWind(float wind) { breeze.target = wind; }
+    float CurrentWind() const { return breeze.currentwind; }
 
     /// Puts an effect beside the moon (level 0) or on a parallax layer, and returns where the point lies in that space.
     Vec2 Insert(int level, DisplayObject& object, Vec2 point);
@@ -33,10 +34,9 @@ private:
         Group& pieces;
         Group& attached;
     };
-    static constexpr float calmWind = 5;
 
     void scroll();
-    void blow(float dt);
+
     float drawWeather(float dt);
     void chooseAmbience();
 
@@ -44,9 +44,7 @@ private:
     Group& cloudLayer;
     std::vector<Layer> layers;
     Name currentWeather = weathers::clear;
-    float maxWind = calmWind;
-    float targetWind = 0;
-    float currentwind = 0;
+    Breeze breeze;
     std::optional<float> lastCameraX;
 };
 

@@ -31,9 +31,9 @@ public:
         std::vector<Link> links;
     };
 
-    /// With a carrier, which must remove the graph from the level when it goes, positions are relative to it.
-    Climbable(Name name, std::vector<Node> nodes, const Entity* carrier = nullptr)
-        : name(name), nodes(std::move(nodes)), carrier(carrier) {}
+    /// With a parent, which must remove the graph from the level when it goes, positions are relative to it.
+    Climbable(Name name, std::vector<Node> nodes, const Entity* parent = nullptr)
+        : name(name), nodes(std::move(nodes)), parent(parent) {}
 
     bool HasNode(int index) const { return index >= 1 && index <= std::ssize(nodes); }
     const Node& GetNode(int index) const { return nodes[index - 1]; }
@@ -46,7 +46,7 @@ public:
 
 private:
     std::vector<Node> nodes;
-    const Entity* carrier;
+    const Entity* parent;
 };
 
 }  // namespace qalam

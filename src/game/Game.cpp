@@ -21,6 +21,10 @@ namespace {
 
 constexpr float reminderInterval = 60;
 constexpr float hearingDistance = 300;
+constexpr int shortestAdvertGap = 120;
+constexpr int longestAdvertGap = 420;
+constexpr Hour morning = 5;
+constexpr Hour nightfall = 21;
 
 }  // namespace
 
@@ -49,7 +53,9 @@ void Game::Enter(Menu& letterPanel) {
     introducePen();
     camera->Initialize();
     level->Initialize();
-    ui->setOptionsCallbacks([this] { return menu->ToggleClickToSpawn(); }, [this] { return togglePhysicsDrawing(); });
+    ui->Initialize();
+    ui->setOptionsCallbacks([this] { return menu->ToggleClickToSpawn(); }, [this] { return unlockLevels(); },
+                            [this] { return toggleHybridDraw(); });
     SetWeather(weathers::clear);
     context.soundPlayer.SetGame(*this);
     context.soundPlayer.ForgetAmbience();
@@ -60,7 +66,7 @@ void Game::introducePen() {
     const auto show = Guard([this](bool instant) {
         if (exiting) return;
         menu->Display(instant);
-        ui->Display(instant);
+        ui->Display();
     });
     data.PlayDialogueOnce(
         "ZK-33", [show] { show(true); }, [show](bool) { show(false); });
@@ -107,11 +113,13 @@ void Game::Update(double time) {
 }
 
 void Game::restartAdvertCountdown() {
-    advertCountdown = context.random.Whole(120, 420);
+    advertCountdown = context.random.Whole(shortestAdvertGap, longestAdvertGap);
 }
 
 void Game::countDownToAdvert(float dt) {
-    if (advertCountdown > 0 && isMenuClosed && (advertCountdown -= dt) <= 0) context.adverts.Show();
+    if (advertCountdown <= 0 || !isMenuClosed) return;
+    advertCountdown -= dt;
+    if (advertCountdown <= 0) context.adverts.Show();
 }
 
 void Game::updateWorld(float dt) {
@@ -161,9 +169,15 @@ void Game::remove(std::size_t index) {
     entity->Destroy(entity->instantDestroy || exiting);
 }
 
-bool Game::togglePhysicsDrawing() {
-    physicsDrawing = physicsDrawing ? Owned<DisplayObject>() : frontLevelGroup.Add<PhysicsDebugView>(physics);
-    return static_cast<bool>(physicsDrawing);
+bool Game::unlockLevels() {
+    data.Unlock();
+    OpenEarnedLevels();
+    return true;
+}
+
+bool Game::toggleHybridDraw() {
+    hybridDraw = hybridDraw ? Owned<DisplayObject>() : frontLevelGroup.Add<PhysicsDebugView>(physics);
+    return static_cast<bool>(hybridDraw);
 }
 
 Entity* Game::FindEntity(int id) const {
@@ -205,11 +219,11 @@ float Game::SkyTop() const {
 }
 
 void Game::GoToNight() {
-    if (timeOfDay->IsDay()) GoToTime(21);
+    if (timeOfDay->IsDay()) GoToTime(nightfall);
 }
 
 void Game::GoToDay() {
-    if (timeOfDay->currentTime < 5 || timeOfDay->currentTime > 21) GoToTime(5);
+    if (timeOfDay->currentTime < morning || timeOfDay->currentTime > nightfall) GoToTime(morning);
 }
 
 void Game::GoToTime(Hour hour) {

@@ -127,7 +127,8 @@ private:
     void remindToDrawMore(float dt);
     void updateEntities(Step step);
     void remove(std::size_t index);
-    bool togglePhysicsDrawing();
+    bool unlockLevels();
+    bool toggleHybridDraw();
 
     void display(Entity& entity, bool byPlayer);
     void placeEffect(Entity& effect, Vec2 point);
@@ -144,7 +145,8 @@ private:
     std::unique_ptr<Camera> camera;
     std::unique_ptr<UI> ui;
     std::unique_ptr<Dragging> dragging;
-    Owned<DisplayObject> physicsDrawing;
+    /// The outlines of the bodies, while the developer has them on.
+    Owned<DisplayObject> hybridDraw;
 
     Entities entities;
     /// Earned blocks that have not been touched yet. Opening the panel activates only the latest.

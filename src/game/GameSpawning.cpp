@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "game/Background.h"
 #include "game/Camera.h"
@@ -17,6 +18,10 @@ namespace {
 using Layer = BlockType::Layer;
 
 constexpr std::array<Name, 4> starterTypes{"lion", "donkey", "redblock", "zebra"};
+constexpr int fewestStarters = 3;
+constexpr int mostStarters = 6;
+constexpr int leftmostStarter = 500;
+constexpr int rightmostStarter = 1500;
 constexpr float starterY = 700;
 constexpr float backgroundLead = 200;
 
@@ -29,11 +34,13 @@ Vec2 defaultSpawnPoint(const Game& game, const Entity& entity) {
 }  // namespace
 
 std::unique_ptr<Entity> Game::CreateEntity(const Name& type, std::optional<int> id) {
+    Require(!type.Empty(), "CreateEntity called with nil blocktype");
     lastId = std::max(lastId, id.value_or(0));
     return MakeEntity({*this, context.blockTypes.Get(type), id ? *id : NextId()});
 }
 
 Entity& Game::Spawn(std::unique_ptr<Entity> owned, const SpawnOptions& options) {
+    Require(owned != nullptr, "Spawning a nil block!");
     Entity& entity = *owned;
     OpenEarnedLevels();
     drawMorePlayed = 0;
@@ -128,11 +135,11 @@ void Game::Activate(Entity& entity) {
 }
 
 void Game::AutoSpawn() {
-    const int count = context.random.Int(3, 6);
+    const int count = context.random.Int(fewestStarters, mostStarters);
     for (int number = 1; number <= count; ++number) {
         Entity& starter = Spawn(CreateEntity(context.random.Pick(starterTypes), -number), {.quiet = true});
         const float standingY = groundY - std::max(starter.Radius(), starter.data.height / 2);
-        starter.MoveTo({context.random.Whole(500, 1500), std::min(starterY, standingY)});
+        starter.MoveTo({context.random.Whole(leftmostStarter, rightmostStarter), std::min(starterY, standingY)});
     }
 }
 

@@ -23,18 +23,18 @@ void light(DisplayObject& picture, bool lit) {
 
 }  // namespace
 
-MapButton::MapButton(Game& game, int level, Vec2 position)
+MapButton::MapButton(Game& game, Group& parent, int level, Vec2 position)
     : game(game),
       level(level),
-      group(game.uiGroup.Add<Group>()),
+      group(parent.Add<Group>()),
       glow(*game.context.images.load(*group, "minimapglow", glowSize)),
       map(game.context.images.loadCropped(*group, mapNames[level - 1], mapSize)) {
     const Images& images = game.context.images;
     group->SetPosition(position);
     glow.alpha = 0;
     if (stage() == lockedStage) {
-        lock = images.loadCropped(*group, "lock", lockSize);
-        lock->alpha = 0.8F;
+        lockIMG = images.loadCropped(*group, "lock", lockSize);
+        lockIMG->alpha = 0.8F;
     }
     for (int star = 0; star < starCount; ++star) {
         stars.push_back(images.load(*group, "battlestar", {starSize, starSize}));
@@ -56,8 +56,8 @@ LevelStage MapButton::stage() const {
 
 void MapButton::Refresh() {
     const bool open = stage() != lockedStage;
-    if (open && lock) {
-        lock.Remove();
+    if (open && lockIMG) {
+        lockIMG.Remove();
         highlighted = true;
     }
     light(map, open);

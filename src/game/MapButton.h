@@ -10,7 +10,7 @@ class Game;
 /// One level on the map: locked or open, with a star for each stage that has been mastered. A tap goes there.
 class MapButton {
 public:
-    MapButton(Game& game, int level, Vec2 position);
+    MapButton(Game& game, Group& parent, int level, Vec2 position);
 
     /// A button whose level has just opened loses its lock and glows until it is tapped.
     void Refresh();
@@ -24,7 +24,7 @@ private:
     Owned<Group> group;
     DisplayObject& glow;
     DisplayObject& map;
-    Owned<DisplayObject> lock;
+    Owned<DisplayObject> lockIMG;
     std::vector<DisplayObject*> stars;
     bool highlighted = false;
 };

@@ -13,7 +13,24 @@ namespace {
 
 constexpr float discSize = 100;
 constexpr float sunMaskScale = 0.1953125F;
+
+// The sun runs along the upper half of an ellipse, from left to right.
+constexpr Hour sunrise = 3;
+constexpr Hour sunset = 21;
+constexpr Vec2 sunPathCentre{582, 600};
+constexpr Vec2 sunPathRadii{500, 400};
+
 constexpr Hour eclipseStart = 11;
+constexpr Hour hoursToTotality = 2;
+constexpr Color eclipseShadow{0, 0, 0, 200};
+
+// The moon sets out below the screen at noon and climbs, swaying from side to side, until it leaves at the top by 3.
+constexpr Hour noon = 12;
+constexpr Vec2 moonAtNoon{512, 1000};
+constexpr float moonRisePerHour = 70;
+constexpr float moonSway = 300;
+constexpr Hour hoursPerSwayRadian = 3;
+constexpr float moonDegreesPerHour = 10;
 
 }  // namespace
 
@@ -23,9 +40,10 @@ Sky::Sky(Game& game)
       moonGroup(game.skyGroup.Add<Group>()),
       moonAttachments(game.skyGroup.Add<Group>()),
       sun(game.skyGroup.Add<Group>()),
-      eclipseDisc(sun.Add<Circle>(discSize / 2, Color{0, 0, 0, 200})) {
+      eclipseDisc(sun.Add<Circle>(discSize / 2, eclipseShadow)) {
     game.context.images.load(sun, "sun", {discSize, discSize})->ToBack();
-    sun.mask.emplace(Bitmap::Load(*game.context.storage.Resolve("art/misc/sunmask.png", Folder::resources)), sunMaskScale);
+    sun.mask.emplace(Bitmap::Load(*game.context.storage.Resolve("art/misc/sunmask.png", Folder::resources)),
+                     sunMaskScale);
     SetMoon(0, std::nullopt);
 }
 
@@ -33,7 +51,9 @@ void Sky::SetMoon(int phase, std::optional<int> nextPhase) {
     moonPhase = phase;
     nextMoonPhase = nextPhase;
     if (moon) moon->removeSelf();
-    moon = game.context.sprites.LoadSprite(moonGroup, fmt::format("moon-{}", moonPhaseCount - 1 - phase), {discSize, discSize});
+    moon = game.context.sprites.LoadSprite(moonGroup, fmt::format("moon-{}", moonPhaseCount - 1 - phase),
+                                           {discSize, discSize});
+    moon->GetDisplayObject()->ToBack();
 }
 
 void Sky::Update() {
@@ -44,9 +64,9 @@ void Sky::Update() {
     moveMoon(clock.currentTime);
 }
 
-// It rises on the left at 3, stands highest at noon and sets on the right at 21.
 void Sky::moveSun(Hour hour) {
-    sun.SetPosition(Vec2{582, 600} - Vec2::FromAngle((hour - 3) * pi / 18) * Vec2{500, 400});
+    const float angle = (hour - sunrise) * pi / (sunset - sunrise);
+    sun.SetPosition(sunPathCentre - Vec2::FromAngle(angle) * sunPathRadii);
 }
 
 void Sky::runEclipse(Hour hour) {
@@ -55,19 +75,20 @@ void Sky::runEclipse(Hour hour) {
     eclipseDisc.isVisible = eclipseState < noEclipse && hour >= eclipseStart && hour < TimeOfDay::dusk;
     if (!eclipseDisc.isVisible) return;
 
-    eclipseState = std::min(noEclipse, (hour - eclipseStart) / 2);
+    eclipseState = std::min(noEclipse, (hour - eclipseStart) / hoursToTotality);
     const float pastTheMiddle = eclipseState - 1;
     eclipseDisc.SetX(-discSize * pastTheMiddle);
     brightness = (1 + std::abs(pastTheMiddle)) / 2;
-    if (pastTheMiddle >= -0.5F && pastTheMiddle < 0.5F) game.FrightenAnimals(true);
+    const bool isHalfCovered = pastTheMiddle >= -0.5F && pastTheMiddle < 0.5F;
+    if (isHalfCovered) game.FrightenAnimals(true);
 }
 
-// It climbs from below the screen from noon on, and has left at the top by 3.
 void Sky::moveMoon(Hour hour) {
-    const float sinceNoon = Modulo(hour + 12, hoursInDay);
-    moonGroup.SetPosition({512 - 300 * std::sin(sinceNoon / 3), 1000 - 70 * sinceNoon});
+    const Hour sinceNoon = Modulo(hour + noon, hoursInDay);
+    moonGroup.SetPosition(moonAtNoon -
+                          Vec2{moonSway * std::sin(sinceNoon / hoursPerSwayRadian), moonRisePerHour * sinceNoon});
     moonAttachments.SetPosition(moonGroup.Position());
-    moonAttachments.SetRotation(10 * sinceNoon);
+    moonAttachments.SetRotation(moonDegreesPerHour * sinceNoon);
 }
 
 // The moon keeps its own light: tinted like the night sky, it would vanish into it.

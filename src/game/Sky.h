@@ -26,6 +26,8 @@ public:
     void Eclipse() { eclipseState = eclipseRequested; }
     void SetMoon(int phase, std::optional<int> nextPhase);
     int MoonPhase() const { return moonPhase; }
+    /// The object travels and turns with the moon from now on.
+    void AttachToMoon(DisplayObject& object) { moonAttachments.Insert(object); }
 
     float eclipseState = noEclipse;
     /// The phase that the moon takes at the next dusk, in place of the following one.
@@ -39,12 +41,7 @@ private:
     Game& game;
     DisplayObject& picture;
     Group& moonGroup;
-
-public:
-    /// What is put here travels and turns with the moon.
     Group& moonAttachments;
-
-private:
     Group& sun;
     DisplayObject& eclipseDisc;
     std::unique_ptr<Sprite> moon;

@@ -10,6 +10,12 @@ namespace {
 
 constexpr float modifierBlendTime = 3;
 
+// A racing clock aims to cover one share of the remaining way each second, and another each update on top of it.
+constexpr float sharePerSecond = 0.5F;
+constexpr float sharePerUpdate = 0.5F / 400;
+/// How far the rate moves towards that aim in one update.
+constexpr float rateResponse = 0.25F;
+
 }  // namespace
 
 TimeOfDay::TimeOfDay(Storage& storage) {
@@ -51,14 +57,13 @@ void TimeOfDay::Update(float dt) {
     computeTint();
 }
 
-// The further the target, the faster the clock; the rate moves a quarter of the way there in each update.
 void TimeOfDay::adjustRate(float dt) {
-    if (currentTime > timeTarget) {
+    if (timeTarget == noTarget || currentTime > timeTarget) {
         timeTarget = noTarget;
         rate = restingRate;
     } else if (dt > 0) {
-        const float halfTheWay = (timeTarget - currentTime) / 2;
-        rate = (3 * rate + restingRate + halfTheWay + halfTheWay / (400 * dt)) / 4;
+        const float aim = restingRate + (timeTarget - currentTime) * (sharePerSecond + sharePerUpdate / dt);
+        rate = std::lerp(rate, aim, rateResponse);
     }
 }
 

@@ -6,25 +6,39 @@
 
 namespace qalam {
 
-Trash::Trash(Game& game) : icon(*game.context.images.load(game.uiGroup, "trash-icon", {95, 123})) {
-    icon->SetPosition({contentWidth - 175, game.context.stage.viewport.Top() + 70});
+namespace {
+
+constexpr Vec2 iconSize{95, 123};
+constexpr Vec2 fromTopRight{-175, 70};
+constexpr float showingMs = 200;
+constexpr float hidingMs = 1000;
+
+constexpr float shakeSeconds = 2;
+constexpr float shakeRadiansPerSecond = 10;
+/// The swing dies away with the time that is left.
+constexpr float degreesPerSecondLeft = 4.5F;
+
+}  // namespace
+
+Trash::Trash(Game& game) : icon(*game.context.images.load(game.uiGroup, "trash-icon", iconSize)) {
+    icon->SetPosition(Vec2{contentWidth, game.context.stage.viewport.Top()} + fromTopRight);
     icon->alpha = 0;
 }
 
 void Trash::Hover(Vec2 finger) {
     const bool over = isObjectWithinTrash(finger);
     ShowTrash(over ? 1 : faint);
-    if (!over) shakeduration = 0;
+    if (!over) StopShakeTrash();
     if (over && shakeduration <= 0 && icon->alpha > faint) StartShakeTrash();
 }
 
 void Trash::ShowTrash(float alpha) {
-    fadeTo(alpha, 200);
+    fadeTo(alpha, showingMs);
 }
 
 void Trash::HideTrash() {
-    shakeduration = 0;
-    fadeTo(0, 1000);
+    StopShakeTrash();
+    fadeTo(0, hidingMs);
 }
 
 void Trash::fadeTo(float alpha, float milliseconds) {
@@ -34,14 +48,12 @@ void Trash::fadeTo(float alpha, float milliseconds) {
 }
 
 void Trash::StartShakeTrash() {
-    shakeduration = 2;
+    shakeduration = shakeSeconds;
 }
 
 void Trash::TrashShakeUpdate(float dt) {
-    constexpr float swingsPerSecond = 10;
-    constexpr float degreesPerSecondLeft = 4.5F;
     shakeduration = std::max(0.0F, shakeduration - dt);
-    icon->SetRotation(std::sin(swingsPerSecond * shakeduration) * degreesPerSecondLeft * shakeduration);
+    icon->SetRotation(std::sin(shakeRadiansPerSecond * shakeduration) * degreesPerSecondLeft * shakeduration);
 }
 
 }  // namespace qalam

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/display/Owned.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Owned.h"
 
 namespace qalam {
 
@@ -18,6 +18,7 @@ public:
     void ShowTrash(float alpha);
     void HideTrash();
     void StartShakeTrash();
+    void StopShakeTrash() { shakeduration = 0; }
     void TrashShakeUpdate(float dt);
 
     static constexpr float faint = 0.3F;

@@ -18,21 +18,25 @@ constexpr float buttonMargin = 10;
 constexpr float exitSlack = 30;
 constexpr float optionsSize = 190;
 constexpr float optionHeight = 54;
+constexpr Color optionsGrey{70, 70, 70, 235};
 constexpr Color optionOff{255, 60, 60};
+constexpr Transition fadeIn{.time = 300, .alpha = 1};
 
 }  // namespace
 
-UI::UI(Game& game) : game(game) {
+UI::UI(Game& game) : game(game), buttons(game.uiGroup.Add<Group>()) {}
+
+void UI::Initialize() {
     Vec2 position = firstMapButton + Vec2{0, game.context.stage.viewport.Top()};
     for (int level = 1; level <= levelCount; ++level, position.x += mapButtonSpacing) {
-        mapButtons.emplace_back(game, level, position);
+        mapButtons.emplace_back(game, buttons, level, position);
     }
     if (game.context.device.platform != Platform::android) addExitButton();
-    game.uiGroup.alpha = 0;
+    if (!display) game.uiGroup.alpha = 0;
 }
 
 DisplayObject& UI::addCornerButton(std::string_view image, int row) {
-    DisplayObject& button = *game.context.images.load(game.uiGroup, image, {buttonSize, buttonSize});
+    DisplayObject& button = *game.context.images.load(buttons, image, {buttonSize, buttonSize});
     const float inset = buttonMargin + buttonSize / 2;
     const float top = game.context.stage.viewport.Top() + static_cast<float>(row) * (buttonSize + buttonMargin);
     button.SetPosition({contentWidth - inset, top + inset});
@@ -42,17 +46,18 @@ DisplayObject& UI::addCornerButton(std::string_view image, int row) {
 void UI::addExitButton() {
     addCornerButton("button-exit", 0).onTouch = [this](const TouchEvent& touch) {
         if (touch.phase != TouchPhase::ended || !touch.StayedWithin(exitSlack)) return false;
-        game.context.scenes.GoTo(scenes::stats, {.player = game.data.CurrentPlayer(), .level = game.data.ActiveLevel()});
+        game.context.scenes.GoTo(scenes::stats,
+                                 {.player = game.data.CurrentPlayer(), .level = game.data.ActiveLevel()});
         return true;
     };
 }
 
-void UI::setOptionsCallbacks(Toggle autospawn, Toggle hybrid) {
+void UI::setOptionsCallbacks(Toggle autospawn, Toggle unlock, Toggle hybrid) {
     if (game.context.device.platform != Platform::simulator) return;
     DisplayObject& button = addCornerButton("button-option", 1);
-    Group& panel = game.uiGroup.Add<Group>();
+    Group& panel = buttons.Add<Group>();
     panel.SetPosition(button.Position() + Vec2{-(buttonSize + optionsSize) / 2 - buttonMargin, optionsSize / 3});
-    panel.Add<Rectangle>(Vec2{optionsSize, optionsSize}, Color{70, 70, 70, 235});
+    panel.Add<Rectangle>(Vec2{optionsSize, optionsSize}, optionsGrey);
     panel.alpha = 0;
     const auto setPanelAlpha = [&panel](float alpha) {
         return [&panel, alpha](const TouchEvent& touch) {
@@ -63,7 +68,11 @@ void UI::setOptionsCallbacks(Toggle autospawn, Toggle hybrid) {
     button.onTouch = setPanelAlpha(1);
     panel.onTouch = setPanelAlpha(0);
     addOption(panel, -1, "autospawn", std::move(autospawn));
-    addOption(panel, 0, "unlock", [this] { return unlock(); });
+    addOption(panel, 0, "unlock", [this, unlock = std::move(unlock)] {
+        const bool on = unlock();
+        UpdateMapButtons();
+        return on;
+    });
     addOption(panel, 1, "hybrid", std::move(hybrid));
 }
 
@@ -76,16 +85,9 @@ void UI::addOption(Group& panel, int row, std::string_view label, Toggle toggle)
     };
 }
 
-bool UI::unlock() {
-    game.data.Unlock();
-    game.OpenEarnedLevels();
-    UpdateMapButtons();
-    return true;
-}
-
-void UI::Display(bool instant) {
-    if (instant) game.uiGroup.alpha = 1;
-    game.uiGroup.TransitionTo({.time = 300, .alpha = 1});
+void UI::Display() {
+    display = true;
+    game.uiGroup.TransitionTo(fadeIn);
 }
 
 void UI::Update(double time) {

@@ -14,9 +14,11 @@ public:
 
     explicit UI(Game& game);
 
-    void setOptionsCallbacks(Toggle autospawn, Toggle hybrid);
-    /// Shows everything in the game's `uiGroup`, which starts hidden.
-    void Display(bool instant);
+    /// Makes the buttons, and hides the game's whole `uiGroup` unless `Display` has come first.
+    void Initialize();
+    void setOptionsCallbacks(Toggle autospawn, Toggle unlock, Toggle hybrid);
+    /// Fades the game's `uiGroup` in.
+    void Display();
     void Update(double time);
     void UpdateMapButtons();
 
@@ -24,10 +26,11 @@ private:
     DisplayObject& addCornerButton(std::string_view image, int row);
     void addExitButton();
     void addOption(Group& panel, int row, std::string_view label, Toggle toggle);
-    bool unlock();
 
     Game& game;
+    Group& buttons;
     std::deque<MapButton> mapButtons;
+    bool display = false;
 };
 
 }  // namespace qalam

@@ -99,7 +99,11 @@ void LoadFrom(Game& game, const Json& world) {
     loadSky(game.GetBackground().sky, world);
     loadCamera(game.GetCamera(), world);
     const Json& entities = Member(world, "entities");
-    entities.is_array() ? loadEntities(game, entities) : game.AutoSpawn();
+    if (entities.is_array()) {
+        loadEntities(game, entities);
+    } else {
+        game.AutoSpawn();
+    }
     loadOffers(game, Member(world, "menuBlocks"));
 }
 

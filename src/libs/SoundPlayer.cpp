@@ -48,10 +48,11 @@ void SoundPlayer::PlayAmbience(Name name) {
 }
 
 Channel SoundPlayer::PlayOnce(Name name, const SoundSource* source, std::function<void()> onComplete) {
+    Log("PLAY {0} sounds/{0}.mp3 {1}", name.Text(), audio.FindFreeChannel(firstEffectChannel).value_or(0));
     if (!isInEarshot(source)) return {};
     const Channel channel =
         play(name, {.firstChannel = firstEffectChannel, .onComplete = std::move(onComplete)}).value_or(Channel{});
-    Log("PLAY {} on channel {}", name.Text(), channel.number);
+
     emit(name, source);
     return channel;
 }

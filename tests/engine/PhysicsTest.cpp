@@ -9,7 +9,8 @@ namespace {
 
 /// A box that notes its contacts.
 struct Crate final : BodyOwner {
-    Crate(Stage& stage, PhysicsWorld& world, const Rect& area, BodyType type, bool isSensor = false) : object(stage.Add<Group>()) {
+    Crate(Stage& stage, PhysicsWorld& world, const Rect& area, BodyType type, bool isSensor = false)
+        : object(stage.Add<Group>()) {
         object.SetPosition(area.Centre());
         body.emplace(world, object, *this, type);
         body->AddElement({.polygon = Corners(Rect::Around({}, area.Size())), .bounce = 0, .isSensor = isSensor});
@@ -63,6 +64,7 @@ TEST_F(PhysicsTest, ASensorReportsWhereItWasEnteredAndLeftAndIsSeenByRays) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->body, &*gate.body);
     EXPECT_FALSE(world.RayCast({5, 5}, {5, 5}));
+    EXPECT_EQ(world.RayCast({500, 0}, {500, 720}, &*crate.body)->body, &*gate.body);
 
     run(2);
     ASSERT_EQ(gate.points.size(), 2U);

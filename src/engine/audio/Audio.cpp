@@ -64,7 +64,7 @@ void Audio::Release(const Sound& sound) {
 }
 
 std::optional<Channel> Audio::Play(const Sound& sound, PlayOptions playback) {
-    const std::optional number = findFreeChannel(playback.firstChannel.value_or(reserved + 1));
+    const std::optional number = FindFreeChannel(playback.firstChannel.value_or(reserved + 1));
     if (!number) return std::nullopt;
 
     const bool fadesIn = playback.fadeInMs > 0;
@@ -139,7 +139,7 @@ std::optional<Sound> Audio::load(std::string file, bool streamed) {
     return sound;
 }
 
-std::optional<int> Audio::findFreeChannel(int first) const {
+std::optional<int> Audio::FindFreeChannel(int first) const {
     for (int number = std::max(first, 1); number <= channelCount; ++number) {
         if (!tracks[number - 1]) return number;
     }

@@ -59,6 +59,7 @@ public:
 
     /// Nothing, and no completion, when no channel is free or a stream's file has gone.
     std::optional<Channel> Play(const Sound& sound, PlayOptions playback = {});
+    std::optional<int> FindFreeChannel(int first) const;
     bool IsActive(Channel channel) const;
     void SetVolume(Channel channel, float volume);
     void Stop(Channel channel);
@@ -96,7 +97,7 @@ private:
     };
 
     std::optional<Sound> load(std::string file, bool streamed);
-    std::optional<int> findFreeChannel(int first) const;
+
     bool hasJustStarted(const Sound& sound) const;
     bool startVoice(const Track& track, const Sound& sound);
     void applyGain(const Track& track);

@@ -37,6 +37,9 @@ Renderer::Renderer(SDL_Window& window) {
     renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     Require(renderer != nullptr, "cannot draw: {}", SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -91,6 +94,10 @@ void Renderer::Draw(const Canvas& canvas) {
     fit(canvas.VisibleArea());
     pixelPositions.clear();
     for (const Canvas::Vertex& vertex : canvas.Vertices()) pixelPositions.push_back(vertex.position * zoom + offset);
+    // The software renderer cuts the fractions off a picture's place and size separately, which opens seams.
+    if (isSoftware) {
+        for (Vec2& position : pixelPositions) position = {std::round(position.x), std::round(position.y)};
+    }
     for (const Canvas::Batch& batch : canvas.Batches()) drawBatch(canvas, batch);
 }
 

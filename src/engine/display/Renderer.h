@@ -45,6 +45,7 @@ private:
     std::vector<Vec2> pixelPositions;
     Vec2 offset;
     float zoom = 1;
+    bool isSoftware = false;
 };
 
 }  // namespace qalam

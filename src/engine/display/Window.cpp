@@ -23,6 +23,10 @@ void startVideo(bool headless) {
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     Require(started, "cannot open the display: {}", SDL_GetError());
+    // Without a display SDL falls back on drawing into memory, where the game would run unseen for ever.
+    const bool fellBack =
+        !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
+    Require(!fellBack, "there is no display to open a window on");
 }
 
 Name keyName(SDL_Keycode key) {

@@ -21,17 +21,17 @@ void TouchRouter::Dispatch(TouchPhase phase, Vec2 position) {
     }
     if (!touch) return;
     touch->phase = phase;
-    touch->position = position;
+    if (phase != TouchPhase::cancelled) touch->position = position;
     const TouchEvent event = *touch;
     if (event.IsOver()) touch.reset();
 
-    const HitList targets = targetsAt(position);
+    const HitList targets = targetsAt(event.position);
     deliver(targets, &DisplayObject::onTouch, event);
     if (event.IsTap()) deliver(targets, &DisplayObject::onTap, event);
 }
 
 void TouchRouter::Cancel() {
-    if (touch) Dispatch(TouchPhase::cancelled, touch->position);
+    Dispatch(TouchPhase::cancelled, {});
 }
 
 void TouchRouter::Forget() {

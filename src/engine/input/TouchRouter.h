@@ -11,6 +11,7 @@ class TouchRouter {
 public:
     explicit TouchRouter(DisplayObject& root) : root(root) {}
 
+    /// A cancelled touch ends where the finger was last, whatever the position.
     void Dispatch(TouchPhase phase, Vec2 position);
 
     /// Ends the touch in progress, if there is one, as cancelled.

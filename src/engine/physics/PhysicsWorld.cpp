@@ -19,8 +19,10 @@ constexpr int positionIterations = 3;
 /// Keeps the nearest of the fixtures that a ray crosses.
 struct ClosestHit final : b2RayCastCallback {
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        hit = {
-            reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer), ToUnits(point), {normal.x, normal.y}};
+        constexpr float passThrough = -1;
+        Body* body = reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer);
+        if (body == ignored) return passThrough;
+        hit = {body, ToUnits(point), {normal.x, normal.y}};
         return fraction;
     }
 

@@ -25,7 +25,7 @@ public:
     /// Once an update. Every second call steps 1/30 s and shows the bodies halfway; the next shows them arrived.
     void Update();
 
-    /// The closest element on the way, sensors included, except one that the ray starts in.
+    /// The closest element on the way, sensors included, except one that the ray starts in and those of `ignored`.
     std::optional<RayHit> RayCast(Vec2 from, Vec2 to, const Body* ignored = nullptr);
 
     /// Outlines every body, for developers.

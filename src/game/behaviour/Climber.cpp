@@ -17,11 +17,15 @@ constexpr float turningRate = 3;
 Flow Climber::Run(Step step) {
     if (climbingName.Empty() && !animal.persistent.IsClimbing && !animal.carrier) FindClimbable();
     if (!climbing || animal.carrier) StopClimbing();
-    if (climbing && climbingNextNode == noNode) chooseNextNode();
+    if (climbing && climbingNextNode == noNode) Climb();
     if (!climbing) return Flow::next;
     animal.mood = moods::climbing;
     animal.persistent.IsClimbing = true;
-    climbMove ? DoClimbTransition(step.dt) : startMove();
+    if (climbMove) {
+        DoClimbTransition(step.dt);
+    } else {
+        startMove();
+    }
     return Flow::hold;
 }
 
@@ -43,7 +47,7 @@ void Climber::getOn(Climbable& graph) {
 }
 
 // It turns back only at a leaf, or when there is no other way that it fits through.
-void Climber::chooseNextNode() {
+void Climber::Climb() {
     const Climbable::Node& node = climbing->GetNode(climbingNode);
     std::vector<int> ways;
     for (const Climbable::Link& link : node.links) {
@@ -59,7 +63,8 @@ void Climber::startMove() {
     const Vec2 way = to - animal.Position();
     const float rotation = animal.object->Rotation();
     const float turn = animal.data.climbingRotation ? Modulo(Degrees(way.Angle()) - rotation + 180, 360) - 180 : 0;
-    climbMove = Move{animal.Position(), to, rotation, rotation + turn, way.Length() / animal.data.climbingSpeed.value()};
+    climbMove =
+        Move{animal.Position(), to, rotation, rotation + turn, way.Length() / animal.data.climbingSpeed.value()};
 }
 
 void Climber::DoClimbTransition(float dt) {
@@ -99,7 +104,8 @@ void Climber::Persist(Archive& archive) {
 
 void Climber::Loaded() {
     Climbable* graph = animal.game.GetLevel().GetClimbable(climbingName);
-    const bool fits = graph && graph->HasNode(climbingNode) && (climbingNextNode == noNode || graph->HasNode(climbingNextNode));
+    const bool fits =
+        graph && graph->HasNode(climbingNode) && (climbingNextNode == noNode || graph->HasNode(climbingNextNode));
     if (fits) return getOn(*graph);
     StopClimbing();
     climbingNextNode = noNode;

@@ -33,7 +33,8 @@ private:
 
     void FindClimbable();
     void getOn(Climbable& graph);
-    void chooseNextNode();
+    /// Chooses the next node.
+    void Climb();
     void startMove();
     void DoClimbTransition(float dt);
     void arrive();

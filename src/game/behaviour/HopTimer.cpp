@@ -9,7 +9,11 @@ HopTimer::HopTimer(Animal& hopper) : animal(hopper) {
 }
 
 Flow HopTimer::Run(Step step) {
-    IsDue() ? WantHop(animal.random.Whole(10, 40) / 10) : Wait(step.dt);
+    if (IsDue()) {
+        WantHop(animal.random.Whole(10, 40) / 10);
+    } else {
+        Wait(step.dt);
+    }
     return Flow::next;
 }
 

@@ -41,10 +41,10 @@ public:
         AddCollisionReaction(reaction.className, reaction.notice, priority);
     }
 
-    /// `act` is a method of the owner's kind, a library function or a lambda. It may take the `Step` and return a `Flow`.
+    /// `act` is a method of the owner's kind, a library function or a lambda. It may take the `Step` and return a
+    /// `Flow`.
     template <class Act>
-        requires(!std::derived_from<Act, Behaviour>)
-    void AddBehaviour(Act act, Priority priority = defaultPriority) {
+    requires(!std::derived_from<Act, Behaviour>) void AddBehaviour(Act act, Priority priority = defaultPriority) {
         behaviours.push_back({asStep(bind(act)), priority});
     }
     void AddBehaviour(Behaviour& behaviour, Priority priority = defaultPriority);
@@ -107,7 +107,10 @@ private:
         if constexpr (!std::invocable<Act, Step>) {
             return asStep([act](Step) { return act(); });
         } else if constexpr (std::is_void_v<std::invoke_result_t<Act, Step>>) {
-            return [act](Step step) { return act(step), Flow::next; };
+            return [act](Step step) {
+                act(step);
+                return Flow::next;
+            };
         } else {
             return act;
         }

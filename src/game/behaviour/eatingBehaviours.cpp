@@ -22,7 +22,12 @@ void EatFood(Animal& animal) {
 void FollowTasty(Animal& animal) {
     if (const Entity* prey = animal.AI.tasty.Get()) {
         animal.lastTasty = animal.AI.tasty;
-        animal.FacesAwayFrom(prey->X()) ? animal.actions->TurnAround() : animal.actions->Sprint(3);
+        const int side = prey->X() > animal.X() ? 1 : -1;
+        if (side == animal.lookDirection) {
+            animal.actions->Sprint(3);
+        } else {
+            animal.actions->TurnAround();
+        }
     } else if (animal.lastTasty && animal.FacesAwayFrom(animal.lastTasty->X())) {
         animal.actions->ForceTurnAround();
         animal.lastTasty.Reset();

@@ -13,14 +13,22 @@ Flow EscapeScary(Animal& animal) {
     if (animal.isBusyWithGem) return Flow::next;
     if (facts.scaredEye == eyes::back) animal.actions->Sprint(4);
     if (facts.scaredEye != eyes::front) return Flow::next;
-    facts.backToTheWall || facts.backToScary ? animal.actions->Sprint(3) : animal.actions->ForceTurnAround();
+    if (facts.backToTheWall || facts.backToScary) {
+        animal.actions->Sprint(3);
+    } else {
+        animal.actions->ForceTurnAround();
+    }
     return Flow::hold;
 }
 
 Flow HopFromScary(Animal& animal, Vec2 jump) {
     if (animal.AI.scaredEye == eyes::back) animal.actions->Jump(jump);
     if (animal.AI.scaredEye != eyes::front) return Flow::next;
-    animal.AI.backToTheWall ? animal.actions->Jump(jump) : animal.actions->TurnAround();
+    if (animal.AI.backToTheWall) {
+        animal.actions->Jump(jump);
+    } else {
+        animal.actions->TurnAround();
+    }
     return Flow::hold;
 }
 

@@ -23,6 +23,7 @@ void SleepNapCheck(Animal& animal) {
     if (!animal.isSleeping) return;
     animal.persistent.IsClimbing = false;
     animal.persistent.Climbable.Reset();
+    animal.persistent.climbY = animal.persistent.climbDist = 0;
     if (!animal.persistent.awakened || animal.persistent.IsCaged) return;
     animal.isSleeping = false;
     animal.persistent.napTime = 0;

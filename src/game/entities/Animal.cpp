@@ -131,7 +131,11 @@ void Animal::Nap(float length, float delay, Entity* cause) {
     persistent.napEntity = cause ? Ref<>(*cause) : Ref<>();
     persistent.napEntityPos = cause ? cause->Position() : Vec2{};
     persistent.napLength = length;
-    delay > 0 ? persistent.napStartTime.Start(delay) : startNap();
+    if (delay > 0) {
+        persistent.napStartTime.Start(delay);
+    } else {
+        startNap();
+    }
 }
 
 void Animal::startNap() {

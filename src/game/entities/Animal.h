@@ -125,7 +125,7 @@ private:
     void finishTrick();
     void startNap();
     void growHungry(float dt);
-    std::vector<const BlockType*> Foods() const;
+    std::vector<const BlockType*> foodList() const;
     std::vector<const BlockType*> GetLevelFoods() const;
 
     Footing footing;

@@ -35,7 +35,7 @@ void Animal::Fed() {
     isHungry = hungerAlert = false;
 }
 
-BlockList Animal::Foods() const {
+BlockList Animal::foodList() const {
     const BlockTypes& catalogue = game.context.blockTypes;
     BlockList foods = catalogue.OfClass(classes::allfood);
     const BlockList& own = catalogue.OfClass(data.foodClass);
@@ -46,7 +46,7 @@ BlockList Animal::Foods() const {
 
 BlockList Animal::GetLevelFoods() const {
     BlockList earnable;
-    for (const BlockType* food : Foods()) {
+    for (const BlockType* food : foodList()) {
         const BlockType* block = game.context.blockTypes.Find(earnedAs(food->type));
         if (block && game.data.IsWithinReach(*block)) earnable.push_back(block);
     }
@@ -55,7 +55,7 @@ BlockList Animal::GetLevelFoods() const {
 
 const BlockType* Animal::DecideFood() {
     if (const BlockList earnable = GetLevelFoods(); !earnable.empty()) return random.Pick(earnable);
-    const BlockList foods = Foods();
+    const BlockList foods = foodList();
     return foods.empty() ? nullptr : foods.front();
 }
 

@@ -65,8 +65,12 @@ Vec2 Bird::RoamingTarget() {
 
 Vec2 Bird::GetPerch() const {
     const Entity* owner = AI.perch ? AI.perch.Get() : lastPerch.Get();
-    if (!owner || !owner->perch) return {X(), groundTargetY};
-    return owner->perch->GetGamePosition() - Vec2{0, Radius()};
+    return owner && owner->perch ? PerchLocation(*owner->perch) : Vec2{X(), groundTargetY};
+}
+
+Vec2 Bird::PerchLocation(const Perch& place) const {
+    const Vec2 toFeet{0, Radius()};
+    return place.GetNearestLocation(Position() + toFeet) - toFeet;
 }
 
 bool Bird::InPerch() const {

@@ -20,6 +20,8 @@ public:
     virtual Vec2 GetRandomTarget();
     /// The perch in sight, or else the last one seen, or else the ground below.
     Vec2 GetPerch() const;
+    /// Where it must be for its feet to touch the perch.
+    Vec2 PerchLocation(const Perch& place) const;
     virtual bool InPerch() const;
     bool IsResting() const { return mood == moods::perched || mood == moods::sleeping; }
 

@@ -34,7 +34,8 @@ Entity::~Entity() = default;
 
 void Entity::Display(Group& parent, bool isNew) {
     group = parent;
-    SetSprite(game.context.sprites.LoadSprite(parent, data.filename, data.Size(), data.defaultAnimation, data.spriteOffset));
+    SetSprite(
+        game.context.sprites.LoadSprite(parent, data.filename, data.Size(), data.defaultAnimation, data.spriteOffset));
     Require(static_cast<bool>(object), "{} has no picture", type.Text());
     if (!data.loopAnimation) sprite->SetLoop(false);
     SnapToLookDirection();
@@ -61,9 +62,10 @@ void Entity::SnapToLookDirection() {
 void Entity::ZoomTransition(float zoom) {
     const Vec2 resting = restingScale();
     DisplayObject& shown = *object;
-    shown.TransitionTo({.time = 400, .xScale = resting.x * zoom, .yScale = resting.y * zoom, .alpha = 1}, [&shown, resting] {
-        shown.TransitionTo({.time = 250, .xScale = resting.x, .yScale = resting.y, .alpha = 0.5F});
-    });
+    shown.TransitionTo({.time = 400, .xScale = resting.x * zoom, .yScale = resting.y * zoom, .alpha = 1},
+                       [&shown, resting] {
+                           shown.TransitionTo({.time = 250, .xScale = resting.x, .yScale = resting.y, .alpha = 0.5F});
+                       });
 }
 
 void Entity::FinishZoom() {
@@ -151,12 +153,14 @@ void Entity::measureMovement(float dt) {
 
 void Entity::blendToMood() {
     if (mood == lastMood) return;
-    if (const Name animation = moodAnimations.Of(mood); !animation.Empty()) sprite->BlendToAnimation(animation, moodBlendTime);
+    if (const Name animation = moodAnimations.Of(mood); !animation.Empty())
+        sprite->BlendToAnimation(animation, moodBlendTime);
 }
 
 void Entity::FaceLookDirection() {
     const bool looksTheOtherWay = PictureDirection() == static_cast<float>(-lookDirection);
-    if (looksTheOtherWay && std::abs(speed.x) >= slowestTurningSpeed && !sprite->Flipping()) sprite->FlipX(static_cast<float>(lookDirection));
+    if (looksTheOtherWay && std::abs(speed.x) >= slowestTurningSpeed && !sprite->Flipping())
+        sprite->FlipX(static_cast<float>(lookDirection));
 }
 
 bool Entity::FarFromHome() const {
@@ -181,6 +185,12 @@ void Entity::SpawnSplat(Vec2 screenPosition, Vec2 size) const {
     game.context.soundPlayer.PlayOnce("splat");
     splat.TransitionTo({.time = 500, .alpha = 1, .easing = easing::outExpo});
     splat.TransitionAndRemove({.time = 1000, .delay = random.Whole(2500, 5500), .alpha = 0});
+}
+
+std::string Entity::ToString() const {
+    std::string names;
+    for (const Name& name : classes) names.append(names.empty() ? "" : ",").append(name.Text());
+    return fmt::format("#{} {} [{}]:{} ({})", id, type.Text(), names, mood.Text(), lastMood.Text());
 }
 
 void Entity::Persist(Archive& archive) {

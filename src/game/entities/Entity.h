@@ -24,8 +24,8 @@ struct Birth {
 };
 
 /// Anything in the world: an animal, a block, an effect, a piece of the ground.
-/// The game calls `Initialize`, `Display`, `SetGame`, `AddToPhysics` and `MoveTo`; after a load, `Persist` and `Loaded`;
-/// then `Update` sixty times a second; and `Destroy` just before it deletes the entity.
+/// The game calls `Initialize`, `Display`, `SetGame`, `AddToPhysics` and `MoveTo`; after a load, `Persist` and
+/// `Loaded`; then `Update` sixty times a second; and `Destroy` just before it deletes the entity.
 class Entity : public Trackable, public BodyOwner, public SoundSource {
 public:
     /// A contact that began or ended since the last update.
@@ -73,7 +73,9 @@ public:
     float Y() const { return Position().y; }
     float Radius() const { return data.physics ? data.physics->radius : 0; }
     /// Whether the other is less than that far away on each axis.
-    bool IsNear(const Entity& other, Vec2 reach) const { return Rect::Around(Position(), reach * 2).Contains(other.Position()); }
+    bool IsNear(const Entity& other, Vec2 reach) const {
+        return Rect::Around(Position(), reach * 2).Contains(other.Position());
+    }
     float DistanceInX(float x) const { return std::abs(x - X()); }
     bool Faces(float x) const { return Sign(x - X()) == lookDirection; }
     bool FacesAwayFrom(float x) const { return Sign(x - X()) == -lookDirection; }
@@ -90,6 +92,8 @@ public:
     void SpawnSplat(Vec2 screenPosition, Vec2 size) const;
     /// Ends the wait of an earned block: it takes its true size and becomes opaque.
     void FinishZoom();
+    /// For the log.
+    std::string ToString() const;
 
     Game& game;
     Random& random;

@@ -1,5 +1,6 @@
 #include "game/entities/Sticky.h"
 
+#include "engine/core/Log.h"
 #include "game/Game.h"
 
 namespace qalam {
@@ -30,32 +31,43 @@ std::vector<BodyElement> Sticky::BodyElements() const {
     return elements;
 }
 
-std::optional<Sticky::Hit> Sticky::cast(std::size_t ray) const {
-    if (raysSlot[ray]) return std::nullopt;
-    const Ray& side = stickyRays[ray];
-    const Vec2 inset = Vec2{static_cast<float>(Sign(side.start.x)), static_cast<float>(Sign(side.start.y))} * rayInset;
+std::vector<Sticky::Ray> Sticky::RotateRays() const {
     const Affine toWorld = Affine::From(Position(), object->Rotation(), {1, 1});
-    const Vec2 start = toWorld.Map(side.start * data.Size() - inset);
-    const auto hit = game.physics.RayCast(start, start + toWorld.MapVector(side.direction * data.Size()), body.get());
-    if (!hit) return std::nullopt;
-    return Hit{&Of(*hit->body), ray, start, hit->position};
+    std::vector<Ray> rays = stickyRays;
+    for (Ray& ray : rays) {
+        const Vec2 outward{static_cast<float>(Sign(ray.start.x)), static_cast<float>(Sign(ray.start.y))};
+        ray.start = toWorld.Map(ray.start * data.Size() - outward * rayInset);
+        ray.direction = toWorld.MapVector(ray.direction * data.Size());
+    }
+    return rays;
+}
+
+std::vector<Sticky::Hit> Sticky::castFreeRays() const {
+    const std::vector<Ray> rays = RotateRays();
+    std::vector<Hit> hits;
+    for (std::size_t index = 0; index < rays.size(); ++index) {
+        if (raysSlot[index]) continue;
+        const Vec2 start = rays[index].start;
+        if (const auto hit = game.physics.RayCast(start, start + rays[index].direction, body.get())) {
+            hits.push_back({&Of(*hit->body), index, start, hit->position});
+        }
+    }
+    return hits;
 }
 
 std::optional<Sticky::Hit> Sticky::getNearestSticky() const {
     const auto length = [](const Hit& hit) { return (hit.position - hit.start).Length(); };
     std::optional<Hit> nearest;
-    for (std::size_t ray = 0; ray < stickyRays.size(); ++ray) {
-        const auto hit = cast(ray);
-        if (!hit || !hit->entity->Is(classes::sticky) || hit->entity->destroy || IsConnectedToObject(*hit->entity)) continue;
-        if (!nearest || length(*hit) < length(*nearest)) nearest = hit;
+    for (const Hit& hit : castFreeRays()) {
+        if (!hit.entity->Is(classes::sticky) || hit.entity->destroy || IsConnectedToObject(*hit.entity)) continue;
+        if (!nearest || length(hit) < length(*nearest)) nearest = hit;
     }
     return nearest;
 }
 
-std::optional<Sticky::Hit> Sticky::sideFacing(const Entity& other) const {
-    for (std::size_t ray = 0; ray < stickyRays.size(); ++ray) {
-        const auto hit = stickyRays[ray].isPrivate ? std::nullopt : cast(ray);
-        if (hit && hit->entity == &other) return hit;
+std::optional<Sticky::Hit> Sticky::isInStickableSide(const Sticky& other) const {
+    for (const Hit& hit : other.castFreeRays()) {
+        if (hit.entity == this && !other.RayOf(hit).isPrivate) return hit;
     }
     return std::nullopt;
 }
@@ -71,7 +83,7 @@ void Sticky::stickIfPossible() {
     if (!nearest) return;
     if (!nearest->entity->Is(classes::ground)) {
         auto* partner = dynamic_cast<Sticky*>(nearest->entity);
-        const auto side = partner ? partner->sideFacing(*this) : std::nullopt;
+        const auto side = partner ? isInStickableSide(*partner) : std::nullopt;
         if (!side) return;
         partner->raysSlot[side->ray] = *this;
     }
@@ -133,7 +145,8 @@ void Sticky::Persist(Archive& archive) {
 void Sticky::Loaded() {
     if (jointTarget && jointTarget->body && !IsConnectedToObject(*jointTarget)) {
         weldTo(*jointTarget, Position());
-    } else {
+    } else if (jointTarget.IsSet()) {
+        Log("{} has lost its weld", ToString());
         Disjoint();
     }
     Entity::Loaded();

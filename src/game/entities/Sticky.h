@@ -62,8 +62,11 @@ protected:
     std::optional<Sensor> sensor;
 
 private:
-    std::optional<Hit> cast(std::size_t ray) const;
-    std::optional<Hit> sideFacing(const Entity& other) const;
+    /// The rays as they lie in the world, in units.
+    std::vector<Ray> RotateRays() const;
+    std::vector<Hit> castFreeRays() const;
+    /// Where the first of the other's free, public rays meets this block.
+    std::optional<Hit> isInStickableSide(const Sticky& other) const;
     bool IsConnectedToObject(const Entity& other) const;
     void lineUpWith(const Entity& target);
     void weldTo(Entity& target, Vec2 anchor);

@@ -28,10 +28,15 @@ void Thoughts::PushMessage(Thought thought) {
 void Thoughts::Update(float dt) {
     const bool asleep = animal.mood == moods::sleeping;
     if (!messages.empty() && !messageBox && !asleep) ShowMessage();
-    asleep ? floatSleepIcon() : zIcon.Remove();
+    if (asleep) {
+        floatSleepIcon();
+    } else {
+        zIcon.Remove();
+    }
     if (!messageBox) return;
     messageBox->SetPosition(animal.Position());
-    if (((messageTime -= dt) < 0 || animal.isSleeping) && !hidingMessage) HideMessage();
+    messageTime -= dt;
+    if ((messageTime < 0 || animal.isSleeping) && !hidingMessage) HideMessage();
 }
 
 void Thoughts::ShowMessage() {
@@ -65,7 +70,8 @@ void Thoughts::drawThought(Vec2 centre) {
 
 void Thoughts::drawFood(Vec2 position, float size) {
     const BlockType* food = animal.DecideFood();
-    if (food) animal.game.context.images.loadIcon(*messageBox, food->image, food->Size(), {size, size}).SetPosition(position);
+    if (food)
+        animal.game.context.images.loadIcon(*messageBox, food->image, food->Size(), {size, size}).SetPosition(position);
 }
 
 void Thoughts::HideMessage() {
@@ -76,11 +82,19 @@ void Thoughts::HideMessage() {
 
 // It rises, grows and fades for a hundred updates, and then starts again.
 void Thoughts::floatSleepIcon() {
-    const bool restarts = !zIcon || zIcon->alpha <= 0;
-    if (!zIcon) zIcon = *animal.game.context.images.load(*animal.group, "icon-sleep", {sleepIconSize, sleepIconSize});
-    zIcon->SetPosition(restarts ? animal.Position() - Vec2{0, sleepIconSize} : zIcon->Position() - Vec2{0, 1});
-    zIcon->alpha = restarts ? 1 : zIcon->alpha - 0.01F;
-    zIcon->scale = restarts ? Vec2{1, 1} : zIcon->scale * 1.01F;
+    constexpr float fadePerUpdate = 0.01F;
+    constexpr float growthPerUpdate = 1.01F;
+    if (zIcon) {
+        zIcon->Translate({0, -1});
+        zIcon->alpha -= fadePerUpdate;
+        zIcon->scale = zIcon->scale * growthPerUpdate;
+        if (zIcon->alpha > 0) return;
+    } else {
+        zIcon = *animal.game.context.images.load(*animal.group, "icon-sleep", {sleepIconSize, sleepIconSize});
+    }
+    zIcon->SetPosition(animal.Position() - Vec2{0, sleepIconSize});
+    zIcon->alpha = 1;
+    zIcon->scale = {1, 1};
 }
 
 }  // namespace qalam

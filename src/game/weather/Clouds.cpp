@@ -3,20 +3,27 @@
 namespace qalam {
 
 void Clouds::Create() {
-    constexpr int count = 20;
-    for (int i = 0; i < count; ++i) {
-        const Vec2 position{RandomX(), context.random.Whole(1, static_cast<int>(contentHeight) / 3) + 60};
-        const Piece& cloud = AddPiece("cloud", {364, 121}, position);
-        const float size = cloud.Nearness() * 0.08F + 0.2F;
-        cloud.picture->scale = {context.random.Int(0, 1) == 1 ? -size : size, size};
+    constexpr int cloudCount = 20;
+    constexpr Vec2 pictureSize{364, 121};
+    constexpr ByDepth scale{0.2F, 0.08F};
+    constexpr float bandTop = 60;
+    constexpr int bandHeight = static_cast<int>(contentHeight) / 3;
+    for (int i = 0; i < cloudCount; ++i) {
+        const Piece& cloud = AddPiece("cloud", pictureSize, {RandomX(), bandTop + context.random.Whole(1, bandHeight)});
+        const bool mirrored = context.random.Int(0, 1) == 1;
+        cloud.picture->scale = Vec2{mirrored ? -1.0F : 1.0F, 1} * cloud.Of(scale);
     }
 }
 
 void Clouds::Update(float dt) {
+    constexpr ByDepth speed{1, 10};
+    constexpr ByDepth opacity{0.5F, 0.05F};
+    constexpr float outOfSight = contentWidth + 190;
+    constexpr float lap = contentWidth + 300;
     for (const Piece& cloud : pieces) {
-        const float x = cloud.picture->X() + dt * (1 + cloud.Nearness() * 10);
-        cloud.picture->SetX(x > contentWidth + 190 ? x - (contentWidth + 300) : x);
-        cloud.picture->alpha = alpha * (cloud.Nearness() / 20 + 0.5F);
+        const float x = cloud.picture->X() + cloud.Of(speed) * dt;
+        cloud.picture->SetX(x > outOfSight ? x - lap : x);
+        cloud.picture->alpha = alpha * cloud.Of(opacity);
     }
 }
 

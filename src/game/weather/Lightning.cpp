@@ -10,6 +10,15 @@ namespace qalam {
 namespace {
 
 constexpr float flashTime = 500;
+constexpr float strikeBrightness = 1.4F;
+constexpr int shortestPause = 8;
+constexpr int longestPause = 14;
+
+/// The bolt's size on a screen of `referenceHeight`; it grows with the screen, so that it always spans it.
+constexpr Vec2 boltSize{166, 600};
+constexpr float referenceHeight = 575;
+constexpr Vec2 leftmostStrike{400, 355};
+constexpr int strikeSpread = 224;
 
 /// Dark for the first third, and then a sawtooth.
 float flicker(float fraction) {
@@ -20,8 +29,8 @@ float flicker(float fraction) {
 }  // namespace
 
 void Lightning::Create() {
-    const float size = context.stage.viewport.Height() / 575;
-    bolt = context.sprites.LoadSprite(*group, "art/lightning.json", Vec2{166, 600} * size, "strike");
+    const Vec2 size = boltSize * (context.stage.viewport.Height() / referenceHeight);
+    bolt = context.sprites.LoadSprite(*group, "art/lightning.json", size, "strike");
     bolt->SetLoop(false);
     flash = group->Add<Rectangle>(Rect{0, 0, contentWidth, contentHeight});
     flash->alpha = 0;
@@ -44,12 +53,13 @@ void Lightning::Update(float dt) {
 void Lightning::strike() {
     Random& random = context.random;
     if (game) game->FrightenAnimals();
-    brightening = 1.4F;
+    brightening = strikeBrightness;
     context.soundPlayer.PlayOnce("thunder");
-    bolt->MoveTo({400 + random.Whole(1, 224), 355});
-    bolt->GetDisplayObject()->scale.x = random.Int(1, 10) > 5 ? -1 : 1;
+    bolt->MoveTo(leftmostStrike + Vec2{random.Whole(1, strikeSpread), 0});
+    const bool mirrored = random.Int(1, 10) > 5;
+    bolt->GetDisplayObject()->scale.x = mirrored ? -1 : 1;
     bolt->PlayAnimationOnce("strike");
-    strikeTimer = random.Whole(8, 14);
+    strikeTimer = random.Whole(shortestPause, longestPause);
     flash->alpha = 1;
     flash->TransitionTo({.time = flashTime, .alpha = 0, .easing = flicker});
 }

@@ -37,15 +37,16 @@ void WeatherEffect::Destroy() {
     game = nullptr;
 }
 
-WeatherEffect::Piece& WeatherEffect::AddPiece(std::string_view image, Vec2 size, Vec2 position) {
+const WeatherEffect::Piece& WeatherEffect::AddPiece(std::string_view image, Vec2 size, Vec2 position) {
     DisplayObject* picture = context.images.load(*group, image, size);
     picture->SetPosition(position);
     return pieces.emplace_back(Piece{picture, static_cast<int>(pieces.size()) + 1});
 }
 
 void WeatherEffect::ShiftPieces(float dx) {
+    constexpr ByDepth parallax{1, 0.05F};
     if (alpha <= 0) return;
-    for (const Piece& piece : pieces) piece.picture->Translate({dx * (piece.Nearness() / 20 + 1), 0});
+    for (const Piece& piece : pieces) piece.picture->Translate({dx * piece.Of(parallax), 0});
 }
 
 }  // namespace qalam

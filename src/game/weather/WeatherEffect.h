@@ -32,24 +32,36 @@ public:
     float Strength() const { return alpha; }
 
 protected:
-    /// One of many pictures, and how near it is: from 0 to 9, which sets its size and its speed.
+    static constexpr int planeCount = 10;
+    /// How far off the screen a piece may start.
+    static constexpr int margin = 20;
+
+    /// A quantity that grows with nearness: its value on the farthest plane, and what each nearer plane adds.
+    struct ByDepth {
+        float farthest;
+        float perPlane;
+    };
+
+    /// One of many pictures, which are dealt out over ten planes by their numbers.
     struct Piece {
         DisplayObject* picture;
         int number;
 
-        float Nearness() const { return static_cast<float>(number % 10); }
+        float Of(ByDepth quantity) const {
+            return quantity.farthest + quantity.perPlane * static_cast<float>(number % planeCount);
+        }
     };
 
     /// Fills a new `group`.
     virtual void Create() = 0;
     virtual void Update(float dt) = 0;
 
-    Piece& AddPiece(std::string_view image, Vec2 size, Vec2 position);
+    const Piece& AddPiece(std::string_view image, Vec2 size, Vec2 position);
     /// Nearer pieces move further.
     void ShiftPieces(float dx);
-    float Overcast() const { return 1 - 0.2F * alpha; }
+    float Overcast() const { return 1 - overcastShade * alpha; }
     /// Anywhere across the screen.
-    float RandomX() const { return context.random.Whole(1, static_cast<int>(contentWidth) + 20) - 20; }
+    float RandomX() const { return context.random.Whole(1, static_cast<int>(contentWidth) + margin) - margin; }
 
     Context& context;
     Game* game = nullptr;
@@ -59,6 +71,7 @@ protected:
 
 private:
     static constexpr float transitionMax = 5;
+    static constexpr float overcastShade = 0.2F;
 
     std::vector<Name> types;
     float transition = transitionMax;

@@ -50,7 +50,11 @@ private:
     // Every step of a walk is a tiny hop, so a jump that falls due between two steps waits for the next.
     void jumpWhenDue(Step step) {
         if (!jumpTimer.Tick(step.dt)) return;
-        Ground() ? actions->Jump(straightUp) : jumpTimer.Start(0);
+        if (Ground()) {
+            actions->Jump(straightUp);
+        } else {
+            jumpTimer.Start(0);
+        }
     }
 
     StopToSmell sniffing{*this};

@@ -68,7 +68,11 @@ private:
         if (!gazelle.IsSet()) return;
         if (gazelle && followTime > 0) {
             followTime -= step.dt;
-            FacesAwayFrom(gazelle->X()) ? actions->TurnAround() : actions->Sprint(2);
+            if (FacesAwayFrom(gazelle->X())) {
+                actions->TurnAround();
+            } else {
+                actions->Sprint(2);
+            }
             return;
         }
         persistent.napTime = breather;

@@ -81,7 +81,11 @@ private:
     void keepToTheRiver(Step step) {
         if (ahead.river && Ground()) {
             const bool isBathTime = step.hour > 5 && step.hour < 16;
-            isBathTime ? actions->Jump(plunge) : actions->TurnAwayFrom(ahead.river->X());
+            if (isBathTime) {
+                actions->Jump(plunge);
+            } else {
+                actions->TurnAwayFrom(ahead.river->X());
+            }
         } else if (!ahead.shore && Ground() && shore && shore->direction != lookDirection) {
             actions->TurnAround();
             shore.Reset();
