@@ -67,6 +67,7 @@ BlockType::Physics readPhysics(const Json& json) {
     take(Member(json, "bounce"), physics.bounce);
     take(Member(json, "isSensor"), physics.isSensor);
     take(Member(json, "fixedRotation"), physics.fixedRotation);
+    take(Member(json, "linearDamping"), physics.linearDamping);
     take(Member(json, "filteredClasses"), physics.filteredClasses);
     choose(Member(json, "bodyType"), bodyTypes, physics.bodyType);
     physics.mainElement = ReadWhole(Member(json, "mainElement"));

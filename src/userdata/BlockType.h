@@ -18,6 +18,7 @@ struct BlockType {
     struct Physics : BodyElement {
         BodyType bodyType = BodyType::dynamic;
         bool fixedRotation = false;
+        float linearDamping = 0;
         /// Counts the polygons of `multibodies` from 1.
         std::optional<int> mainElement;
         std::vector<Name> filteredClasses;

@@ -131,6 +131,10 @@ void Body::SetGravityScale(float scale) {
     body->SetGravityScale(scale);
 }
 
+void Body::SetLinearDamping(float damping) {
+    body->SetLinearDamping(damping);
+}
+
 bool Body::IsSleepingAllowed() const {
     return body->IsSleepingAllowed();
 }

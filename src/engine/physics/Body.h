@@ -72,6 +72,8 @@ public:
     void SetFixedRotation(bool fixed);
     float GravityScale() const;
     void SetGravityScale(float scale);
+    /// Air resistance: the share of its speed that it loses each second.
+    void SetLinearDamping(float damping);
     bool IsSleepingAllowed() const;
     void SetSleepingAllowed(bool allowed);
 

@@ -9,8 +9,10 @@ HopTimer::HopTimer(Animal& hopper) : animal(hopper) {
 }
 
 Flow HopTimer::Run(Step step) {
+    constexpr int fewestTenths = 10;
+    constexpr int mostTenths = 40;
     if (IsDue()) {
-        WantHop(animal.random.Whole(10, 40) / 10);
+        WantHop(animal.random.Whole(fewestTenths, mostTenths) / 10);
     } else {
         Wait(step.dt);
     }
@@ -21,8 +23,12 @@ bool HopTimer::IsDue() const {
     return timeSinceLastJump <= 0 && animal.mood != moods::jumping;
 }
 
-void HopTimer::Wait(float dt) {
+void HopTimer::CountDown(float dt) {
     timeSinceLastJump = std::max(0.0F, timeSinceLastJump - dt);
+}
+
+void HopTimer::Wait(float dt) {
+    CountDown(dt);
     animal.mood = animal.Ground() ? moods::normal : moods::jumping;
 }
 

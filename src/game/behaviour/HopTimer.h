@@ -17,7 +17,9 @@ public:
     void Persist(Archive& archive) override;
 
     bool IsDue() const;
+    /// `CountDown`, for an animal that has nothing else to do: it also sets the mood.
     void Wait(float dt);
+    void CountDown(float dt);
     /// The hop after this one is due `pause` seconds later.
     void WantHop(float pause);
     /// Makes the hop that is wanted, if any.

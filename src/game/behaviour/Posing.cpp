@@ -17,7 +17,14 @@ void Posing::AddAudienceReaction(Priority priority) {
     animal.interaction.ForgetEachUpdate(request);
 }
 
+// A stump is spotted in mid-jump, and the pose belongs on top of it.
+void Posing::putOffUntilLanded() {
+    if (request) putOff = std::exchange(request, {});
+    if (animal.Ground() || animal.carrier) request = std::exchange(putOff, {});
+}
+
 Flow Posing::Run(Step step) {
+    putOffUntilLanded();
     const bool repeats = request && *request && lastAnimal.Is(**request);
     if (request && !repeats && !standBump && animal.mood == moods::normal) {
         lastAnimal = *request;

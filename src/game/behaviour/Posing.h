@@ -22,8 +22,11 @@ public:
     void Persist(Archive& archive) override;
 
 private:
+    void putOffUntilLanded();
+
     Animal& animal;
     std::optional<Ref<>> request;
+    std::optional<Ref<>> putOff;
     Ref<> lastAnimal;
     Countdown standBump;
 };

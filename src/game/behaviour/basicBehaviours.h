@@ -50,6 +50,10 @@ Flow ShakeOffBugs(Animal& animal);
 // Play
 void PlayWithball(Animal& animal);
 Flow ListenToMusic(Animal& animal);
+/// Starts a dance that `ListenToMusic` keeps up for four seconds.
+void DanceForAWhile(Animal& animal);
+/// Wakes it without the blend from sleep to its walk, which would cut short the trick that it is about to show.
+void RouseForTrick(Animal& animal);
 Flow watchTV(Animal& animal);
 Flow SitToWatchTV(Animal& animal);
 

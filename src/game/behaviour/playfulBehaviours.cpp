@@ -15,8 +15,21 @@ void PlayWithball(Animal& animal) {
 Flow ListenToMusic(Animal& animal) {
     const bool dancing = animal.sprite->AnimationName() == "dance";
     if (animal.AI.ListenMusic && !dancing) animal.sprite->BlendToAnimation("dance", blendTime);
-    if (!animal.AI.ListenMusic && dancing && !animal.persistent.awakened) animal.sprite->BlendToAnimation("walk", blendTime);
+    if (!animal.AI.ListenMusic && dancing && !animal.persistent.awakened)
+        animal.sprite->BlendToAnimation("walk", blendTime);
     return animal.AI.ListenMusic || dancing ? Flow::hold : Flow::next;
+}
+
+void DanceForAWhile(Animal& animal) {
+    constexpr float danceTime = 4;
+    RouseForTrick(animal);
+    animal.wakeUp(danceTime);
+    animal.sprite->BlendToAnimation("dance", blendTime);
+}
+
+void RouseForTrick(Animal& animal) {
+    animal.wakeUp();
+    if (animal.isSleeping) animal.mood = animal.lastMood = animal.normalMood;
 }
 
 Flow watchTV(Animal& animal) {

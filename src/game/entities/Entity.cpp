@@ -112,6 +112,7 @@ void Entity::AddToPhysics() {
     body = std::make_unique<Body>(game.physics, *object, *this, physics.bodyType);
     for (const BodyElement& element : BodyElements()) body->AddElement(element);
     body->SetFixedRotation(physics.fixedRotation);
+    body->SetLinearDamping(physics.linearDamping);
     if (data.areas.perch) {
         classes.Add(classes::perch);
         perch.emplace(*data.areas.perch, *this);

@@ -23,6 +23,17 @@ TEST_F(CheetahTest, ItChasesAGazelleForFourSecondsAndThenNaps) {
     EXPECT_TRUE(RunUntil(3.5F, [&] { return !cheetah().isSleeping; }));
 }
 
+TEST_F(CheetahTest, AGazelleThatPassesWhileItSleepsIsNotChasedInTheMorning) {
+    HoldHour(20);
+    ASSERT_TRUE(fallsAsleepWithin(1));
+    Animal& gazelle = PutAnimal("gazelle", 1100);
+    Run(0.5F);
+    gazelle.object->SetX(300);
+    HoldHour(8);
+    Run(1);
+    EXPECT_EQ(cheetah().lookDirection, 1);
+}
+
 TEST_F(CheetahTest, ItNapsInAShadowUntilTheShadowMovesOrTheShadeGoes) {
     Put("shade", 1000);
     ASSERT_TRUE(fallsAsleepWithin(6));

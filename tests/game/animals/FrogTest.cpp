@@ -98,6 +98,22 @@ TEST_F(FrogTest, ItDrumsForSevenSecondsAndHopsOff) {
     EXPECT_TRUE(isBackOnTheGround());
 }
 
+TEST_F(FrogTest, ThreeDrummersLeaveChannelsForEverybodyElse) {
+    for (const float x : {600.0F, 900.0F, 1200.0F}) {
+        PutAnimal("frog", x);
+        Put("drum", x + 130);
+    }
+    const auto isBeaten = [](const auto& entity) {
+        return entity->type == "drum" && entity->sprite->AnimationName() == "play";
+    };
+    ASSERT_TRUE(RunUntil(15, [&] { return std::ranges::count_if(GetGame().GetEntities(), isBeaten) == 3; }));
+    Run(1);
+    for (int bells = 1; bells <= 5; ++bells) {
+        frog().PlaySound("bell");
+        EXPECT_EQ(TimesPlayed("bell"), bells);
+    }
+}
+
 TEST_F(FrogTest, ADrumFallsStillWhenItsDrummerGoes) {
     climbDrum();
     frog().destroy = true;

@@ -134,6 +134,23 @@ TEST_F(Herds, TheHorseShakesDownOnlyAnAppleThatIsNearlyRipe) {
     }
 }
 
+TEST_F(Herds, TheHorseJumpsOntoAStumpAndPosesOnTopOfIt) {
+    Animal& horse = PutAnimal("horse", 700);
+    Entity& stump = Put("stump", 1100);
+    ASSERT_TRUE(comesToFeel(horse, moods::stand, 8));
+    Run(0.5F);
+    EXPECT_EQ(horse.Ground(), &stump);
+}
+
+TEST_F(Herds, TheHorseTurnsToATelevisionBehindItAndSitsDown) {
+    Animal& horse = PutAnimal("horse", 1000);
+    Entity& tv = Put("tv", 800);
+    ASSERT_TRUE(comesToShow(horse, "sit"));
+    EXPECT_TRUE(horse.Faces(tv.X()));
+    tv.destroy = true;
+    EXPECT_TRUE(comesToShow(horse, "walk", 1));
+}
+
 TEST_F(Herds, TheHorseNeighsOncePerTap) {
     Animal& horse = PutAnimal("horse", 900);
     for (const int neighs : {1, 2}) {
@@ -248,7 +265,7 @@ TEST_F(Herds, WhoeverLosesItsPerchOnTheWayUpOrOnTopComesDownAndWalksOn) {
 }
 
 TEST_F(Herds, TheGorillaHurlsAnAnimalForwardsAndLetsGoOfItIfInterrupted) {
-    for (const Name type : {Name("hedgehog"), Name("gazelle"), Name("zebra")}) {
+    for (const Name type : {Name("hedgehog"), Name("gazelle"), Name("zebra"), Name("giraffe")}) {
         SCOPED_TRACE(type.Text());
         clear();
         PutAnimal("gorilla", 800);

@@ -10,6 +10,13 @@ protected:
         float length = 0;
     };
 
+    Animal& restingKangaroo() {
+        Animal& kangaroo = PutAnimal("kangaroo", 900);
+        Run(0.2F);
+        EXPECT_TRUE(RunUntil(20, [&] { return kangaroo.Ground() && kangaroo.speed.Length() < 1; }));
+        return kangaroo;
+    }
+
     /// Waits for the animal to leave the ground, and follows it until it lands.
     Flight nextFlight(Animal& animal) {
         EXPECT_TRUE(RunUntil(6, [&] { return animal.speed.y < -50; }));
@@ -54,9 +61,7 @@ TEST_F(HopperTest, TheDesertRatHopsAwayFromAFox) {
 }
 
 TEST_F(HopperTest, TheKangarooKicksWhoeverIsInFrontAndCowersBeforeAPredator) {
-    Animal& kangaroo = PutAnimal("kangaroo", 900);
-    Run(0.2F);
-    ASSERT_TRUE(RunUntil(20, [&] { return kangaroo.Ground() && kangaroo.speed.Length() < 1; }));
+    Animal& kangaroo = restingKangaroo();
     Animal& chimp = PutAnimal("chimp", kangaroo.X() + kangaroo.Forward({110, 0}).x, -kangaroo.lookDirection);
     EXPECT_TRUE(RunUntil(1, [&] { return kangaroo.sprite->AnimationName() == "attack"; }));
     EXPECT_TRUE(RunUntil(1, [&] { return chimp.speed.y < -70; }));
@@ -66,6 +71,23 @@ TEST_F(HopperTest, TheKangarooKicksWhoeverIsInFrontAndCowersBeforeAPredator) {
     PutAnimal("bear", kangaroo.X() - 150);
     Run(1);
     EXPECT_EQ(kangaroo.sprite->AnimationName(), Name("scared"));
+}
+
+TEST_F(HopperTest, TheKangarooStopsForFiveSecondsAtACake) {
+    Animal& kangaroo = restingKangaroo();
+    Put("cake", kangaroo.X() + kangaroo.Forward({130, 0}).x);
+    const int hops = TimesPlayed("boing");
+    Run(5);
+    EXPECT_EQ(TimesPlayed("boing"), hops);
+    EXPECT_EQ(kangaroo.sprite->AnimationName(), Name("idle"));
+    EXPECT_TRUE(RunUntil(6, [&] { return kangaroo.speed.y < -50; }));
+}
+
+TEST_F(HopperTest, TheKangarooKicksUpABallThatItMeets) {
+    const float x = restingKangaroo().X();
+    Entity& ball = Put("beachball", x + 210);
+    Entity& other = Put("beachball", x - 210);
+    EXPECT_TRUE(RunUntil(30, [&] { return std::min(ball.Y(), other.Y()) < groundY - 90; }));
 }
 
 }  // namespace

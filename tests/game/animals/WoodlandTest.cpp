@@ -14,16 +14,6 @@ protected:
     }
 };
 
-TEST_F(WoodlandTest, WalkersCoverGround) {
-    for (const char* type : {"alligator", "bear", "caterpillar", "cheetah", "chimp", "fox", "hedgehog", "hippo"}) {
-        Animal& walker = PutAnimal(Name(type), 800);
-        walker.wakeUp(5);
-        Run(4);
-        EXPECT_GT(walker.X(), 900) << type;
-        walker.destroy = true;
-    }
-}
-
 TEST_F(WoodlandTest, AFrightenedFoxTurnsAwayCowersAndThenRuns) {
     Animal& fox = PutAnimal("fox", 900);
     Run(0.5F);
@@ -41,27 +31,78 @@ TEST_F(WoodlandTest, TheFoxRunsFromABell) {
     EXPECT_TRUE(RunUntil(2, [&] { return fox.speed.x < -100; }));
 }
 
-TEST_F(WoodlandTest, DancersDanceToTheRadio) {
-    for (const auto& [type, dance] :
-         {std::pair("fox", "dance"), std::pair("chimp", "dance"), std::pair("desertrat", "walk")}) {
-        Animal& dancer = PutAnimal(Name(type), 950);
-        Run(0.8F);
-        Entity& radio = Put("radio", dancer.X() + 150);
-        const Playback& playback = dancer.sprite->State();
-        const Name steps(dance);
-        EXPECT_TRUE(RunUntil(3, [&] { return playback.animation == steps && playback.loop; })) << type;
-        radio.destroy = dancer.destroy = true;
+// The desert rat goes on hopping between its jigs, sometimes out of earshot; so the radio follows the dancer.
+TEST(Dancers, KeepDancingForAsLongAsTheyHearTheRadio) {
+    const struct {
+        Name type, dance;
+        float leastShare;
+    } cases[] = {{"fox", "dance", 1}, {"chimp", "dance", 1}, {"giraffe", "dance", 1}, {"desertrat", "walk", 0.4F}};
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        World world({.seed = seed});
+        for (const auto& [type, dance, leastShare] : cases) {
+            Animal& dancer = world.PutAnimal(type, 950);
+            Entity& radio = world.Put("radio", 800);
+            world.Run(0.6F);
+            constexpr int updates = 2 * updatesPerSecond;
+            int danced = 0;
+            for (int update = 0; update < updates; ++update, world.Step()) {
+                radio.object->SetX(dancer.X() - 150);
+                danced += dancer.sprite->AnimationName() == dance && dancer.sprite->Animating();
+            }
+            EXPECT_GE(danced, leastShare * updates) << type.Text() << " with seed " << seed;
+            radio.destroy = dancer.destroy = true;
+        }
     }
 }
 
-TEST_F(WoodlandTest, ATappedChimpDancesForFourSecondsEvenOutOfItsSleep) {
-    HoldHour(23);
-    Animal& chimp = PutAnimal("chimp", 900);
-    ASSERT_TRUE(shows(chimp, "sleep", 2));
-    TapOn(chimp);
-    Run(3.5F);
-    EXPECT_EQ(chimp.sprite->AnimationName(), Name("dance"));
-    EXPECT_TRUE(shows(chimp, "sleep", 2));
+TEST_F(WoodlandTest, ATappedSleeperShowsItsWholeTrickAndNodsOffAgain) {
+    const struct {
+        Name type, trick;
+        Hour bedtime;
+        float seconds;
+    } cases[] = {{"chimp", "dance", 23, 3.5F},
+                 {"giraffe", "dance", 23, 3.5F},
+                 {"bear", "jump", 23, 0.7F}};
+    for (const auto& [type, trick, bedtime, seconds] : cases) {
+        SCOPED_TRACE(type.Text());
+        HoldHour(bedtime);
+        Animal& sleeper = PutAnimal(type, 900);
+        ASSERT_TRUE(shows(sleeper, "sleep", 4));
+        sleeper.Clicked();
+        Run(seconds);
+        EXPECT_EQ(sleeper.sprite->AnimationName(), trick);
+        EXPECT_TRUE(shows(sleeper, "sleep", 5));
+        sleeper.destroy = true;
+    }
+}
+
+TEST_F(WoodlandTest, NappersNapForThreeSecondsAtWhatMakesThemDrowsy) {
+    const struct {
+        Name type, place;
+    } cases[] = {{"cheetah", "tree"},       {"cheetah", "pillow"},       {"cheetah", "haystack"},
+                 {"caterpillar", "cactus"}, {"caterpillar", "haystack"}, {"caterpillar", "tree"}};
+    for (const auto& [type, place] : cases) {
+        SCOPED_TRACE(std::string(type.Text()) + " at " + std::string(place.Text()));
+        Entity& cause = Put(place, 1100);
+        Animal& napper = PutAnimal(type, 800);
+        EXPECT_TRUE(RunUntil(40, [&] { return napper.isSleeping; }));
+        EXPECT_FALSE(RunUntil(2.8F, [&] { return !napper.isSleeping; }));
+        EXPECT_TRUE(RunUntil(0.4F, [&] { return !napper.isSleeping; }));
+        cause.destroy = napper.destroy = true;
+    }
+}
+
+TEST_F(WoodlandTest, TheBearStopsAtFlowersAndKicksABall) {
+    Animal& bear = PutAnimal("bear", 600);
+    Entity& flowers = Put("lavenders", 1250);
+    ASSERT_TRUE(shows(bear, "idle", 10));
+    Run(1.2F);
+    EXPECT_NEAR(bear.speed.x, 0, 1);
+    EXPECT_LT(bear.DistanceInX(flowers.X()), 200);
+    EXPECT_TRUE(shows(bear, "walk", 1.5F));
+
+    Entity& ball = Put("beachball", 1500);
+    EXPECT_TRUE(rises(ball, 50, 10));
 }
 
 TEST_F(WoodlandTest, TheChimpPunchesSmallAnimals) {

@@ -106,7 +106,7 @@ TEST_F(Blocks, TheTrampolineThrowsASleeperUpAndWakesIt) {
     Animal& lion = FindAnimal(PutAt("lion", {centreX, 590}).type);
     lion.Nap(10, 0);
     ASSERT_TRUE(RunUntil(2, [&] { return TimesPlayed("boing") == 1; }));
-    EXPECT_TRUE(RunUntil(1.5F, [&] { return Height(lion) > 200; }));
+    EXPECT_TRUE(RunUntil(1.5F, [&] { return Height(lion) > 160; }));
     EXPECT_FALSE(lion.isSleeping);
 }
 

@@ -15,6 +15,8 @@ constexpr double largestRadius = 75;
 /// Walking, jumping and throwing are tuned for animals of this mass.
 constexpr double usualMass = 0.5;
 constexpr double areaPerMass = 10000;
+/// Hardly felt in a step or a jump, but keeps an animal that is hurled within a screen, and lands it at a run.
+constexpr double walkersDamping = 0.4;
 
 /// The types whose kind can be welded to.
 constexpr std::array stickyTypes{"branch", "brownblock", "fence", "icecube", "lantern",    "ramp",   "redblock",
@@ -69,6 +71,7 @@ void fillInAnimalBody(Record& record) {
     record.FillIn("physics/radius", std::min(halfHeight + groundClearance, largestRadius));
     const double radius = numberAt(record, "physics/radius");
     record.FillIn("physics/density", usualMass * areaPerMass / (std::numbers::pi * radius * radius));
+    if (!record.Is("flyer")) record.FillIn("physics/linearDamping", walkersDamping);
     record.FillIn("spriteOffset", {{"x", 0}, {"y", radius - halfHeight}});
 }
 

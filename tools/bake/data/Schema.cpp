@@ -148,6 +148,7 @@ Rule physics() {
         {"density", positive},
         {"friction", amount},
         {"bounce", amount},
+        {"linearDamping", amount},
         {"isSensor", truth},
         {"bodyType", oneOf({"dynamic", "kinematic", "static"})},
         {"fixedRotation", truth},

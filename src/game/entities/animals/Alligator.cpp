@@ -7,7 +7,9 @@ class Alligator final : public Animal {
 public:
     using Animal::Animal;
 
-    bool SleepyTime(Hour hour) const override { return Modulo(static_cast<float>(id % 10) + hour, 10) < 3; }
+    bool SleepyTime(Hour hour) const override {
+        return Modulo(static_cast<float>(id % hoursBetweenDozes) + hour, hoursBetweenDozes) < hoursOfADoze;
+    }
 
     void Clicked() override {
         wakeUp();
@@ -15,6 +17,10 @@ public:
     }
 
 private:
+    static constexpr int hoursBetweenDozes = 10;
+    static constexpr float hoursOfADoze = 3;
+    static constexpr float rushingSprint = 1.5F;
+
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking);
         interaction.AddReaction(reactions::SeeTasty, 67);
@@ -35,7 +41,7 @@ private:
 
     void rush() {
         mood = moods::scary;
-        actions->Sprint(1.5F);
+        actions->Sprint(rushingSprint);
     }
 };
 

@@ -10,6 +10,8 @@ namespace {
 /// A column sets off this far left of where it is put: from the edge of the view.
 constexpr Vec2 runUp{512, 0};
 constexpr int evenlySpacedSeed = 11115;
+constexpr Vec2 antSize{40, 20};
+constexpr int halfLength = 50;
 
 /// Five ants that take their orders as one sprite.
 class Column final : public Sprite {
@@ -17,9 +19,9 @@ public:
     Column(Sprites& sprites, Group& flockGroup) : Sprite(flockGroup) {
         Random layout(evenlySpacedSeed);
         for (auto& ant : flock) {
-            ant = sprites.LoadSprite(flockGroup, "art/ant.json", {40, 20}, "walk");
+            ant = sprites.LoadSprite(flockGroup, "art/ant.json", antSize, "walk");
             ant->SetAnimationTime(layout.Whole(1, 10));
-            ant->MoveTo({layout.Whole(-50, 50), 0});
+            ant->MoveTo({layout.Whole(-halfLength, halfLength), 0});
         }
     }
 
@@ -52,7 +54,6 @@ public:
     void Loaded() override {
         Animal::Loaded();
         object->SetPosition(Position() + runUp);
-        body->SetVelocity(marchingSpeed);
         if (food) sprite->BlendToAnimation("carry", blendTime);
     }
 
@@ -64,21 +65,24 @@ private:
 
     void CreateInteractions() override {
         interaction.AddEye(eyes::FrontEye(1.5F));
-        interaction.AddReaction(
-            classes::food, [this](const Sighting& seen) { AI.food = seen.other; }, 80);
+        interaction.AddReaction(classes::food, &Ant::noticeFood, 80);
+        interaction.ForgetEachUpdate(seeFood);
         interaction.AddBehaviour(&Ant::march, 90);
         interaction.Keep(food);
         actions->enabled = false;
         mood = lastMood;
-        body->SetVelocity(marchingSpeed);
     }
 
+    void noticeFood(const Sighting& seen) { seeFood = seen.other; }
+
     void march(Step step) {
+        // Set anew each time, since whoever picks the column up also stops it.
+        if (!carrier) body->SetVelocity(marchingSpeed);
         if (food.Lost()) {
             food.Release();
             sprite->BlendToAnimation("walk", blendTime);
         }
-        if (!food && AI.food && food.Take(*AI.food)) sprite->BlendToAnimation("carry", blendTime);
+        if (!food && seeFood && food.Take(*seeFood)) sprite->BlendToAnimation("carry", blendTime);
         if (food) shoulderFood(step.dt);
         if (X() <= journeysEnd) return;
         if (food) food->destroy = true;
@@ -91,6 +95,7 @@ private:
         food->object->SetRotation(std::lerp(food->object->Rotation(), lyingFlat, dt));
     }
 
+    Ref<> seeFood;
     Grip food{*this, Grip::Hold::asSensor, "food", classes::food};
 };
 

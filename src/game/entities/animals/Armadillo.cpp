@@ -16,9 +16,11 @@ public:
     }
 
 private:
+    static constexpr float napDelay = 2;
+
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking);
-        reactions::AddNapAt(*this, classes::tree, 2, 27);
+        reactions::AddNapAt(*this, classes::tree, napDelay, 27);
         interaction.AddReaction(reactions::seeTV, 65);
         interaction.AddReaction(reactions::SeeScary, 75);
         interaction.AddCollisionReaction(classes::hill, &Armadillo::feelSlope, 50);

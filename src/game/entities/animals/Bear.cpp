@@ -9,8 +9,8 @@ public:
     using Animal::Animal;
 
     void Clicked() override {
-        wakeUp();
-        jumpTimer.Start(0.1F);
+        behaviours::RouseForTrick(*this);
+        jumpTimer.Start(crouchTime);
         Perform("jump");
     }
 
@@ -21,27 +21,29 @@ public:
     }
 
 private:
+    static constexpr float crouchTime = 0.1F;
     static constexpr Vec2 straightUp{0, 3};
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Scary);
-        interaction.AddReaction(
-            classes::beehive, [this](const Sighting&) { seesBeehive = true; }, 63);
+        interaction.AddReaction(classes::beehive, &Bear::noticeBeehive, 63);
         interaction.AddReaction(reactions::smellsgood, 65);
         interaction.AddCollisionReaction(reactions::pushBall, 50);
         interaction.AddBehaviour(behaviours::CowerWhileFrightened, Before(20));
         interaction.AddBehaviour(&Bear::rearAtBeehive, 70);
         interaction.AddBehaviour(&Bear::jumpWhenDue, 70);
         interaction.AddBehaviour(behaviours::PlayWithball, 90);
-        interaction.AddBehaviour(sniffing, 90);
-        interaction.ForgetEachUpdate(seesBeehive);
+        interaction.AddBehaviour(stopToSmell, 90);
+        interaction.ForgetEachUpdate(Beehive);
         moodAnimations[moods::jump] = "jump";
         moodAnimations[moods::climbing] = "climb";
         moodAnimations[moods::scared] = "scared";
     }
 
+    void noticeBeehive(const Sighting& seen) { Beehive = seen.other; }
+
     Flow rearAtBeehive() {
-        if (!seesBeehive || !Ground() || jumpTimer) return Flow::next;
+        if (!Beehive || !Ground() || jumpTimer) return Flow::next;
         mood = moods::jump;
         jumpTimer.Start(sprite->AnimationDuration() / 2);
         return Flow::hold;
@@ -57,9 +59,9 @@ private:
         }
     }
 
-    StopToSmell sniffing{*this};
+    StopToSmell stopToSmell{*this};
     Countdown jumpTimer;
-    bool seesBeehive = false;
+    Ref<> Beehive;
 };
 
 template struct Kind<Bear>;

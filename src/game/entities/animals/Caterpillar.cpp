@@ -11,11 +11,15 @@ public:
     void Clicked() override { climber.StopClimbing(); }
 
 private:
+    static constexpr Eye shortFrontEye{eyes::front, {0.5F, 0}, {0.5F, 0}};
+    static constexpr Eye tailEye{eyes::back, {-0.5F, 0}, {-1, 0}};
+    static constexpr float napDelay = 2;
+
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Peaceful);
-        interaction.AddEye({eyes::front, {0.5F, 0}, {0.5F, 0}});
-        interaction.AddEye({eyes::back, {-0.5F, 0}, {-1, 0}});
-        reactions::AddNapAt(*this, classes::tree, 2, 27);
+        interaction.AddEye(shortFrontEye);
+        interaction.AddEye(tailEye);
+        reactions::AddNapAt(*this, classes::tree, napDelay, 27);
         interaction.AddReaction(reactions::SeeBigAnimal, 65);
         interaction.AddBehaviour(climber, Climber::priority);
         moodAnimations[moods::scared] = "walk";

@@ -12,7 +12,7 @@ public:
     using Animal::Animal;
 
     bool SleepyTime(Hour hour) const override { return hour > 18 || hour < 3; }
-    void Clicked() override { actions->Sprint(3); }
+    void Clicked() override { actions->Sprint(dashingSprint); }
 
     void Persist(Archive& archive) override {
         Animal::Persist(archive);
@@ -23,6 +23,10 @@ public:
 
 private:
     static constexpr Eye longFrontEye{"LongFrontEye", {0, 0}, {3, 0}};
+    static constexpr float dashingSprint = 3;
+    static constexpr float chasingSprint = 2;
+    static constexpr float treeNapDelay = 0.5F;
+    static constexpr float pillowNapDelay = 0.9F;
     static constexpr float stamina = 4;
     static constexpr float breather = 3;
     static constexpr float endlessNap = 999;
@@ -30,15 +34,16 @@ private:
     static constexpr float forgetsShadowBeyond = 200;
     static constexpr Color shadowTint{170, 170, 170};
     static constexpr float boneReach = 50;
-    static constexpr Vec2 mouth{20, 35};
+    static constexpr Vec2 jointPosition{20, 26};
+    static constexpr Vec2 belowJaw{0, 9};
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Jumping, sets::Scary);
         interaction.AddEye(longFrontEye);
         interaction.AddReaction(classes::bone, &Cheetah::noticeBone, 40);
         interaction.AddReaction(classes::gazelle, &Cheetah::noticeGazelle, 40);
-        reactions::AddNapAt(*this, classes::sleepy, 0.9F, 50);
-        reactions::AddNapAt(*this, classes::tree, 0.5F, 65);
+        reactions::AddNapAt(*this, classes::sleepy, pillowNapDelay, 50);
+        reactions::AddNapAt(*this, classes::tree, treeNapDelay, 65);
         interaction.AddReaction(classes::shade, &Cheetah::noticeShade, 70);
         interaction.AddBehaviour(&Cheetah::chase, Before(20));
         interaction.AddBehaviour(&Cheetah::napInShadow, 26);
@@ -46,6 +51,7 @@ private:
         interaction.AddBehaviour(behaviours::decreaseSpeed, 55);
         interaction.Keep(bone);
         interaction.ForgetEachUpdate(seenBone);
+        interaction.ForgetEachUpdate(seenGazelle);
         interaction.ForgetEachUpdate(isInShadow);
         SetMaxSpeed(150);
         minSpeed = 25;
@@ -59,22 +65,24 @@ private:
     }
 
     void noticeGazelle(const Sighting& seen) {
-        if (seen.source == longFrontEye.name) gazelle = seen.other;
+        if (seen.source == longFrontEye.name) seenGazelle = seen.other;
     }
 
     void noticeShade(const Sighting& seen) { lastShade = static_cast<Shade&>(seen.other); }
 
     void chase(Step step) {
+        if (seenGazelle) gazelle = seenGazelle;
         if (!gazelle.IsSet()) return;
-        if (gazelle && followTime > 0) {
-            followTime -= step.dt;
-            if (FacesAwayFrom(gazelle->X())) {
-                actions->TurnAround();
-            } else {
-                actions->Sprint(2);
-            }
-            return;
+        if (!gazelle || followTime <= 0) return catchBreath();
+        followTime -= step.dt;
+        if (FacesAwayFrom(gazelle->X())) {
+            actions->TurnAround();
+        } else {
+            actions->Sprint(chasingSprint);
         }
+    }
+
+    void catchBreath() {
         persistent.napTime = breather;
         followTime = stamina;
         gazelle.Reset();
@@ -104,11 +112,12 @@ private:
     void carryBone() {
         if (isSleeping || hungerAlert || bone.Lost()) bone.Release();
         if (bone) bone->object->ToFront();
-        bone.HoldAt(Position() + mouth * Vec2{PictureDirection(), 1});
+        bone.HoldAt(Position() + jointPosition * Vec2{PictureDirection(), 1} + belowJaw);
     }
 
     /// Seconds of chase that it has left in it.
     float followTime = stamina;
+    Ref<> seenGazelle;
     Ref<> gazelle;
     Ref<Shade> lastShade;
     bool isInShadow = false;

@@ -8,15 +8,10 @@ class Chimp final : public Animal {
 public:
     using Animal::Animal;
 
-    void Clicked() override {
-        wakeUp(danceTime);
-        sprite->BlendToAnimation("dance", 0.3F);
-        // Waking would otherwise blend to its walk, and cut the dance short.
-        if (isSleeping) mood = lastMood = normalMood;
-    }
+    void Clicked() override { behaviours::DanceForAWhile(*this); }
 
 private:
-    static constexpr float danceTime = 4;
+    static constexpr Vec2 punchImpulse{10, -20};
     static constexpr float windUp = 0.5F;
 
     void CreateInteractions() override {
@@ -25,23 +20,23 @@ private:
         interaction.AddBehaviour(&Chimp::startPunch, 28);
         interaction.AddBehaviour(punch, 28);
         interaction.AddBehaviour(behaviours::ListenToMusic, 81);
-        interaction.ForgetEachUpdate(smallAnimal);
+        interaction.ForgetEachUpdate(kichSmallAnimals);
     }
 
     void noticeSmallAnimal(const Sighting& seen) {
-        if (seen.source == eyes::front && !punch.HasVictim()) smallAnimal = seen.other;
+        if (seen.source == eyes::front && !punch.HasVictim()) kichSmallAnimals = seen.other;
     }
 
     void startPunch() {
-        if (smallAnimal) punch.Start(smallAnimal.Get(), windUp);
+        if (kichSmallAnimals) punch.Start(kichSmallAnimals.Get(), windUp);
     }
 
     void landPunch(Entity* victim) {
-        if (victim) actions->Throw(*victim, Forward({10, -20}));
+        if (victim) actions->Throw(*victim, Forward(punchImpulse));
     }
 
     Strike punch{*this, {"punch", classes::smallanimal, "punchAnimal"}, [this](Entity* victim) { landPunch(victim); }};
-    Ref<> smallAnimal;
+    Ref<> kichSmallAnimals;
 };
 
 template struct Kind<Chimp>;

@@ -24,6 +24,8 @@ private:
     static constexpr Vec2 highHop{0.7F, 0.7F};
     static constexpr Vec2 escapeHop{0.4F, 0.4F};
     static constexpr float crouchTime = 0.45F;
+    static constexpr float crouchBlendTime = 0.4F;
+    static constexpr int lowHopsInTen = 8;
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Peaceful);
@@ -41,9 +43,8 @@ private:
                           {moods::sleeping, "sleep"}};
     }
 
-    /// Two hops in ten are high ones.
     void pickHop() {
-        if (mood == moods::wantsToJump && random.Int(0, 9) > 7) mood = moods::wantsToHighJump;
+        if (mood == moods::wantsToJump && random.Int(0, 9) >= lowHopsInTen) mood = moods::wantsToHighJump;
     }
 
     Flow hop(Step step) {
@@ -56,7 +57,7 @@ private:
 
     void crouch() {
         animTimer.Start(crouchTime);
-        sprite->BlendToAnimation("fly", 0.4F, false);
+        sprite->BlendToAnimation("fly", crouchBlendTime, false);
         // A change of mood would blend back to idling just as it takes off.
         mood = lastMood = moods::normal;
     }
@@ -64,6 +65,8 @@ private:
     Flow jig() {
         if (!AI.ListenMusic) return Flow::next;
         mood = moods::walk;
+        // A hop plays the same animation once, and a blend to it would not start it again.
+        if (sprite->HasEnded("walk")) sprite->PlayAnimation("walk");
         return Flow::hold;
     }
 

@@ -17,6 +17,8 @@ private:
     static constexpr float windUp = 0.5F;
     static constexpr float reach = 70;
     static constexpr float restingSpeed = 20;
+    static constexpr Vec2 kickImpulse{-25, -25};
+    static constexpr float trottingSprint = 2;
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Jumping, sets::Peaceful);
@@ -39,8 +41,8 @@ private:
     }
 
     void landKick(Entity* block) {
-        if (block) actions->Throw(*block, Forward({-25, -25}));
-        actions->Sprint(2);
+        if (block) actions->Throw(*block, Forward(kickImpulse));
+        actions->Sprint(trottingSprint);
     }
 
     Strike kick{*this, {"backkick", classes::block, "kickBlock"}, [this](Entity* block) { landKick(block); }};

@@ -10,6 +10,8 @@ public:
     bool SleepyTime(Hour hour) const override { return hour > 10 && hour < 18; }
 
 private:
+    static constexpr float fleeingSprint = 3;
+
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Jumping, sets::Scary);
         interaction.AddBehaviour(behaviours::FleeFrightener, Before(20));
@@ -23,7 +25,7 @@ private:
     void fleeBell() {
         if (!AI.bell) return;
         actions->TurnAwayFrom(AI.bell->x);
-        actions->Sprint(3);
+        actions->Sprint(fleeingSprint);
     }
 };
 

@@ -24,8 +24,15 @@ private:
     static constexpr Eye shoreFrontEye{"shorefront", {0.4F, 0}, {5, 5}};
     static constexpr Eye shoreBackEye{"shoreback", {-0.4F, 0}, {-5, 2.5F}};
     static constexpr Eye shoreBottomEye{"shorebottom", {0, 0}, {0, 5}};
-    static constexpr Vec2 usualHop{0.2F, 0.3F};
-    static constexpr Vec2 rainHop{0.2F, 0.2F};
+    /// Seconds between hops and their strength: in the rain, and by default.
+    static constexpr struct {
+        float minTime, maxTime;
+        Vec2 impulse;
+        int defaultMinTime, defaultMaxTime;
+        Vec2 defaultImpulse;
+    } movement{0.4F, 0.7F, {0.2F, 0.2F}, 2, 5, {0.2F, 0.3F}};
+    /// In shares of its radius.
+    static constexpr Vec2 mouthdelta{0.7F, 0.25F};
     static constexpr Vec2 escapeHop{0.4F, 0.4F};
     static constexpr Vec2 plunge{0.8F, 0.7F};
 
@@ -67,25 +74,26 @@ private:
     void stayAwake(Step step) { persistent.canSleep = !step.IsRaining() && !tongue.IsOut(); }
 
     Flow hop(Step step) {
-        // Its pastime decides its mood.
-        if (pastimes.IsBusy()) return Flow::next;
+        if (pastimes.IsBusy()) {
+            hopTimer.CountDown(step.dt);
+            return Flow::next;
+        }
         const bool inRain = step.weather == weathers::rain;
         if (hopTimer.IsDue() && Ground() && sprite->AnimationName() == "idle") {
-            hopTimer.WantHop(inRain ? random.Real(0.4F, 0.7F) : random.Whole(2, 5));
+            hopTimer.WantHop(inRain ? random.Real(movement.minTime, movement.maxTime)
+                                    : random.Whole(movement.defaultMinTime, movement.defaultMaxTime));
         } else {
             hopTimer.Wait(step.dt);
         }
-        return hopTimer.Hop(inRain ? rainHop : usualHop);
+        return hopTimer.Hop(inRain ? movement.impulse : movement.defaultImpulse);
     }
 
     void keepToTheRiver(Step step) {
-        if (ahead.river && Ground()) {
-            const bool isBathTime = step.hour > 5 && step.hour < 16;
-            if (isBathTime) {
-                actions->Jump(plunge);
-            } else {
-                actions->TurnAwayFrom(ahead.river->X());
-            }
+        const bool isBathTime = step.hour > 5 && step.hour < 16;
+        if (ahead.river && Ground() && isBathTime) {
+            actions->Jump(plunge);
+        } else if (ahead.river && Ground()) {
+            actions->TurnAwayFrom(ahead.river->X());
         } else if (!ahead.shore && Ground() && shore && shore->direction != lookDirection) {
             actions->TurnAround();
             shore.Reset();
@@ -100,7 +108,7 @@ private:
     }
 
     HopTimer hopTimer{*this};
-    Tongue tongue{*this, Vec2{0.7F, 0.25F} * Radius()};
+    Tongue tongue{*this, mouthdelta* Radius()};
     FrogPastimes pastimes{*this};
     Waterside ahead;
     /// The bank that it saw first.

@@ -8,10 +8,15 @@ namespace {
 
 /// The length of the "hide" animation.
 constexpr float hidingTime = 37.0F / 6;
+constexpr int shortestTimeInTheOpen = 5;
 constexpr int longestTimeInTheOpen = 15;
 constexpr float drummingTime = 7;
+/// As fast as beats can be told apart. Each holds a channel while it rings, so a faster roll would silence the world.
+constexpr float beatInterval = 0.11F;
 constexpr float drumReach = 200;
 constexpr float ridingTime = 5;
+constexpr int shortestTimeOnFoot = 7;
+constexpr int longestTimeOnFoot = 16;
 constexpr Vec2 hopOffDrum{0.4F, 0.3F};
 constexpr Vec2 hopOffHippo{0.6F, 0.3F};
 constexpr float blendTime = 0.2F;
@@ -73,7 +78,7 @@ Flow FrogPastimes::hide(float dt) {
     frog.mood = moods::hide;
     if ((hideTime -= dt) > 0) return Flow::hold;
     leave();
-    AvailabilityTime.Start(frog.random.Whole(5, longestTimeInTheOpen));
+    AvailabilityTime.Start(frog.random.Whole(shortestTimeInTheOpen, longestTimeInTheOpen));
     frog.mood = frog.normalMood;
     return Flow::next;
 }
@@ -88,7 +93,10 @@ Flow FrogPastimes::playDrum(float dt) {
     frog.mood = moods::walk;
     frog.sprite->BlendToAnimation("walk", blendTime);
     drum->sprite->BlendToAnimation("play", blendTime);
-    drum->PlaySound("drum");
+    if (!nextBeat || nextBeat.Tick(dt)) {
+        drum->PlaySound("drum");
+        nextBeat.Start(beatInterval);
+    }
     return Flow::hold;
 }
 
@@ -101,7 +109,7 @@ Flow FrogPastimes::ride(float dt) {
     if ((mountTime -= dt) > 0) return Flow::hold;
     leave();
     frog.actions->JumpNoGround(hopOffHippo);
-    canMountIn.Start(frog.random.Whole(7, 16));
+    canMountIn.Start(frog.random.Whole(shortestTimeOnFoot, longestTimeOnFoot));
     return Flow::next;
 }
 

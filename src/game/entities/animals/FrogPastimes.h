@@ -51,6 +51,7 @@ private:
 
     Ref<> drum;
     float drumTime = 0;
+    Countdown nextBeat;
 
     Ref<Hippo> hippo;
     float mountTime = 0;

@@ -10,10 +10,13 @@ public:
     using Animal::Animal;
 
     void Clicked() override {
-        if (!WakeIfAsleep()) tongue.Flick();
+        // A flick asked for in mid-climb would come only once it is down again.
+        if (!WakeIfAsleep() && !persistent.IsClimbing) tongue.Flick();
     }
 
 private:
+    Vec2 mouthdelta() const { return {0.3F * data.width, 8}; }
+
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Peaceful);
         interaction.AddEye(eyes::BugEye());
@@ -25,7 +28,7 @@ private:
     }
 
     Climber climber{*this};
-    Tongue tongue{*this, {0.3F * data.width, 8}};
+    Tongue tongue{*this, mouthdelta()};
 };
 
 template struct Kind<Gecko>;

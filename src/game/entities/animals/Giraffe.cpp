@@ -7,10 +7,7 @@ class Giraffe final : public Animal {
 public:
     using Animal::Animal;
 
-    void Clicked() override {
-        wakeUp(danceTime);
-        sprite->BlendToAnimation("dance", 0.3F);
-    }
+    void Clicked() override { behaviours::DanceForAWhile(*this); }
 
     void Persist(Archive& archive) override {
         Animal::Persist(archive);
@@ -19,7 +16,6 @@ public:
     }
 
 private:
-    static constexpr float danceTime = 4;
     static constexpr float mealTime = 5;
     static constexpr float browsingDistance = 20;
 

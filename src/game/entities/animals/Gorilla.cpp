@@ -1,5 +1,5 @@
-#include "game/behaviour/Swinging.h"
 #include "game/behaviour/Grip.h"
+#include "game/behaviour/Swinging.h"
 #include "game/entities/animals/AnimalKind.h"
 
 namespace qalam {
@@ -29,6 +29,8 @@ private:
     static constexpr float windUp = 0.5F;
     static constexpr Vec2 behindItsBack{-50, 0};
     static constexpr Vec2 tossImpulse{100, -100};
+    static constexpr float recoveryTime = 0.5F;
+    static constexpr float triumphantSprint = 2;
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking);
@@ -70,8 +72,8 @@ private:
     void letFly() {
         actions->Throw(*victim.Get(), Forward(tossImpulse));
         victim.Release();
-        sprite->BlendToAnimation("walk", 0.5F);
-        actions->Sprint(2);
+        sprite->BlendToAnimation("walk", recoveryTime);
+        actions->Sprint(triumphantSprint);
     }
 
     Swinging swinging{*this};

@@ -14,6 +14,9 @@ constexpr float timeBetweenBaths = 10;
 constexpr float splashInterval = 0.5F;
 constexpr float outOfTheWater = 100;
 constexpr Vec2 gulpingReach{120, 80};
+constexpr Vec2 braking{0.9F, 1};
+constexpr Vec2 stirAfterBath{0, 10};
+constexpr float blendTime = 0.2F;
 
 }  // namespace
 
@@ -72,7 +75,7 @@ void Hippo::splash(float dt) {
 }
 
 void Hippo::endBath() {
-    averageDelta = oldAverage + Vec2{0, 10};
+    averageDelta = oldAverage + stirAfterBath;
     stopBump = 0;
     chilling = false;
     mood = normalMood;
@@ -86,12 +89,12 @@ void Hippo::gulpFood(Step step) {
         stopBump = sprite->AnimationDuration();
         eatingTimer.Start(stopBump);
     }
-    if (eatingTimer.Tick(step.dt)) sprite->BlendToAnimation("walk", 0.2F);
+    if (eatingTimer.Tick(step.dt)) sprite->BlendToAnimation("walk", blendTime);
 }
 
 Flow Hippo::standStill(Step step) {
     if (stopBump <= 0) return Flow::next;
-    actions->MultiplySpeed({0.9F, 1});
+    actions->MultiplySpeed(braking);
     stopBump = std::max(0.0F, stopBump - step.dt);
     return Flow::hold;
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     static constexpr float shakingDistance = 100;
+    static constexpr float blendTime = 0.25F;
     static constexpr float pauseBetweenShakes = 5;
     /// An apple that is due within this many seconds can be shaken down.
     static constexpr float nearlyRipe = 4;
@@ -65,7 +66,7 @@ private:
         }
         if (sprite->HasEnded("headshake")) {
             dropApple();
-            sprite->BlendToAnimation("walk", 0.25F);
+            sprite->BlendToAnimation("walk", blendTime);
         } else if (sprite->AnimationName() == "headshake") {
             return Flow::hold;
         }

@@ -13,7 +13,7 @@ public:
     bool SleepyTime(Hour hour) const override { return hour > 12 && hour < 16; }
 
     void Clicked() override {
-        wakeUp();
+        behaviours::RouseForTrick(*this);
         Perform("attack");
     }
 
@@ -21,6 +21,7 @@ private:
     static constexpr Vec2 bound{3, 2.5F};
     static constexpr Vec2 escapeBound{4, 4};
     static constexpr float kickPower = 20;
+    static constexpr float kickLandsAt = 0.5F;
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Jumping, sets::Peaceful);
@@ -30,27 +31,27 @@ private:
         interaction.AddBehaviour(behaviours::CowerWhileFrightened, 20);
         interaction.AddBehaviour(&Kangaroo::startKick, 28);
         interaction.AddBehaviour(kick, 28);
-        interaction.AddBehaviour(party, Before(30));
+        interaction.AddBehaviour(stopToMakeParty, Before(30));
         interaction.AddBehaviour(hopTimer, 40);
         // A second turn undoes the first, unless it is far from home.
         interaction.AddBehaviour(behaviours::TurnOnEdgeAhead, Before(50));
         interaction.AddBehaviour([this] { return behaviours::HopFromScary(*this, escapeBound); }, 80);
         interaction.AddBehaviour(behaviours::PlayWithball, Before(90));
         interaction.AddBehaviour([this] { return hopTimer.Hop(bound); }, Before(90));
-        interaction.ForgetEachUpdate(rival);
+        interaction.ForgetEachUpdate(kichSmallAnimals);
         moodAnimations = {{moods::jumping, "walk"},   {moods::normal, "idle"}, {moods::wantsToJump, "idle"},
                           {moods::sleeping, "sleep"}, {moods::kick, "attack"}, {moods::scared, "scared"}};
     }
 
     void noticeRival(const Sighting& seen) {
-        if (seen.source == eyes::front && !kick.HasVictim()) rival = seen.other;
+        if (seen.source == eyes::front && !kick.HasVictim()) kichSmallAnimals = seen.other;
     }
 
     void startKick() {
-        if (!rival || !Ground()) return;
+        if (!kichSmallAnimals || !Ground()) return;
         // At rest its picture lags behind its turns, and it would kick with its back to the rival.
         if (!sprite->Flipping()) SnapToLookDirection();
-        kick.StartAtFraction(rival.Get(), 0.5F);
+        kick.StartAtFraction(kichSmallAnimals.Get(), kickLandsAt);
     }
 
     void landKick(Entity* victim) {
@@ -58,9 +59,9 @@ private:
     }
 
     HopTimer hopTimer{*this};
-    StopToMakeParty party{*this};
+    StopToMakeParty stopToMakeParty{*this};
     Strike kick{*this, {"attack", classes::animal, "punchAnimal"}, [this](Entity* victim) { landKick(victim); }};
-    Ref<> rival;
+    Ref<> kichSmallAnimals;
 };
 
 template struct Kind<Kangaroo>;

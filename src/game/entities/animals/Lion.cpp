@@ -16,7 +16,11 @@ public:
     }
 
 private:
+    static constexpr float shortestSpell = 2;
     static constexpr float longestRest = 16;
+
+    float drawRestTime() { return shortestSpell + random.Whole(1, 200) / 15; }
+    float drawWanderTime() { return shortestSpell + random.Whole(1, 100) / 20; }
 
     void CreateInteractions() override {
         interaction.Add(sets::Animal, sets::Walking, sets::Jumping, sets::Scary);
@@ -26,8 +30,11 @@ private:
         SetMaxSpeed(100);
         mood = normalMood = moods::resting;
         scaredMood = moods::hunting;
-        moodAnimations = {{moods::hunting, "walk"}, {moods::sleeping, "sleep"}, {moods::resting, "sit"},
-                          {moods::alert, "idle2"}, {moods::scared, "walk"}};
+        moodAnimations = {{moods::hunting, "walk"},
+                          {moods::sleeping, "sleep"},
+                          {moods::resting, "sit"},
+                          {moods::alert, "idle2"},
+                          {moods::scared, "walk"}};
     }
 
     void followDailyRound(Step step) {
@@ -44,13 +51,13 @@ private:
         mood = AI.tasty ? moods::alert : moods::hunting;
         if ((wanderTime -= dt) >= 0) return;
         mood = moods::resting;
-        restTime = 2 + random.Whole(1, 200) / 15;
+        restTime = drawRestTime();
     }
 
     void rest(float dt) {
         if ((restTime -= dt) >= 0) return;
         mood = moods::hunting;
-        wanderTime = 2 + random.Whole(1, 100) / 20;
+        wanderTime = drawWanderTime();
     }
 
     Flow keepStill() {

@@ -24,7 +24,6 @@ public:
     void Update(Step step) override {
         Entity::Update(step);
         if (isShooting() && !sprite->Animating()) sprite->PlayAnimation(idle);
-        std::erase_if(shots, [](const Ref<Animal>& shot) { return !shot || skidToAWalk(*shot); });
     }
 
 private:
@@ -35,8 +34,6 @@ private:
     static constexpr float offCentre = 0.3F;
     static constexpr float scaringDistance = 400;
     static constexpr float fleeingPace = 3;
-    /// The share of its speed that a landed animal keeps from one update to the next.
-    static constexpr float skid = 0.95F;
 
     bool isShooting() const { return sprite->AnimationName() == shoot; }
 
@@ -56,13 +53,12 @@ private:
         game.EffectAnimals([this](Animal& animal) { scare(animal); });
     }
 
-    void launch(Entity& target) {
+    void launch(Entity& target) const {
         if (Animal* animal = Animal::From(target); animal && !animal->Is(classes::flyer)) {
             animal->LeaveGround();
             animal->body->SetFixedRotation(false);
             animal->Frighten();
             animal->AI.touched = true;
-            shots.emplace_back(*animal);
         }
         const float aim = flipped ? -1 : 1;
         const Vec2 behindCentre = target.Position() - Vec2{aim * offCentre * target.data.height, 0};
@@ -75,17 +71,6 @@ private:
         animal.actions->Sprint(fleeingPace);
         animal.Frighten();
     }
-
-    /// Returns whether it has got there. On friction alone it would skate on for another screen.
-    static bool skidToAWalk(Animal& animal) {
-        if (!animal.Ground()) return false;
-        const Vec2 velocity = animal.body->Velocity();
-        if (std::abs(velocity.x) <= animal.actions->maxSpeed) return true;
-        animal.body->SetVelocity(velocity * Vec2{skid, 1});
-        return false;
-    }
-
-    std::vector<Ref<Animal>> shots;
 };
 
 template struct Kind<Cannon>;
