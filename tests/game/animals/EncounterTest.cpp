@@ -142,9 +142,10 @@ TEST_P(EncounterTest, TheTurtleHidesEvenInTheWind) {
     const Animal& turtle = PutAnimal("turtle", 700);
     Earn("wind");
     ASSERT_TRUE(shows(turtle, "roll", 1));
-    PutAnimal("wolf", 1100, -1);
+    Animal& wolf = PutAnimal("wolf", 1100, -1);
     EXPECT_TRUE(feels(turtle, moods::HideInShell, 5));
-    EXPECT_TRUE(feels(turtle, moods::rolling, 5));
+    wolf.destroy = true;
+    EXPECT_TRUE(feels(turtle, moods::rolling, 1.2F));
 }
 
 TEST_P(EncounterTest, AFireflyMakesTheStorkShakeItsHead) {

@@ -49,15 +49,7 @@ private:
         return Flow::hold;
     }
 
-    // Every step of a walk is a tiny hop, so a jump that falls due between two steps waits for the next.
-    void jumpWhenDue(Step step) {
-        if (!jumpTimer.Tick(step.dt)) return;
-        if (Ground()) {
-            actions->Jump(straightUp);
-        } else {
-            jumpTimer.Start(0);
-        }
-    }
+    void jumpWhenDue(Step step) { behaviours::JumpWhenDue(*this, jumpTimer, step.dt, straightUp); }
 
     StopToSmell stopToSmell{*this};
     Countdown jumpTimer;
