@@ -130,14 +130,38 @@ TEST_F(CreatureTest, AJumperClearsABlockAndAnyAnimalCanStandOnOne) {
     EXPECT_EQ(gecko.Ground(), &block);
 }
 
-TEST_F(CreatureTest, TheDonkeyKicksABlockBehindItEvenAcrossASave) {
+TEST_F(CreatureTest, TheDonkeyKicksABlockThatItHasPassedEvenAcrossASave) {
     const float start = Put("redblock", 1000).X();
-    PutAnimal("donkey", start + 50);
-    ASSERT_TRUE(RunUntil(2, [&] { return find("donkey").sprite->AnimationName() == "backkick"; }));
+    PutAnimal("donkey", start - 300);
+    ASSERT_TRUE(RunUntil(12, [&] { return find("donkey").sprite->AnimationName() == "backkick"; }));
     SaveAndLoad();
     Run(3);
     EXPECT_LT(Find("redblock")->X(), start - 30);
     EXPECT_EQ(find("donkey").sprite->AnimationName().Text(), "walk");
+}
+
+TEST_F(CreatureTest, ByDayTheLionRestsAndRoamsInTurnsAndOnlyWatchesItsPrey) {
+    Animal& lion = PutAnimal("lion", 900);
+    const auto comesToFeel = [&](const Name& mood, float seconds) {
+        return RunUntil(seconds, [&] { return lion.mood == mood; });
+    };
+    ASSERT_TRUE(comesToFeel(moods::hunting, 1));
+    ASSERT_TRUE(comesToFeel(moods::resting, 7.1F));
+    Run(1);
+    EXPECT_NEAR(lion.speed.x, 0, 1);
+    ASSERT_TRUE(comesToFeel(moods::hunting, 15));
+    PutAnimal("zebra", lion.X() + 300, -1);
+    ASSERT_TRUE(comesToFeel(moods::alert, 1));
+    Run(0.5F);
+    EXPECT_NEAR(lion.speed.x, 0, 1);
+}
+
+TEST_F(CreatureTest, TheGeckoCatchesABugThatFliesOverIt) {
+    Animal& gecko = PutAnimal("gecko", 900);
+    gecko.persistent.hungerTime = 100;
+    for (const float x : {1100.0F, 1250.0F, 1400.0F}) PutAt("butterfly", {x, 400}, -1);
+    EXPECT_TRUE(RunUntil(20, [&] { return gecko.persistent.hungerTime > 100; }));
+    EXPECT_EQ(Count("butterfly"), 2);
 }
 
 TEST_F(CreatureTest, TheZebraPosesForATapAndForEachOnlookerOnce) {

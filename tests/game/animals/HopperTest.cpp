@@ -83,11 +83,10 @@ TEST_F(HopperTest, TheKangarooStopsForFiveSecondsAtACake) {
     EXPECT_TRUE(RunUntil(6, [&] { return kangaroo.speed.y < -50; }));
 }
 
-TEST_F(HopperTest, TheKangarooKicksUpABallThatItMeets) {
-    const float x = restingKangaroo().X();
-    Entity& ball = Put("beachball", x + 210);
-    Entity& other = Put("beachball", x - 210);
-    EXPECT_TRUE(RunUntil(30, [&] { return std::min(ball.Y(), other.Y()) < groundY - 90; }));
+TEST_F(HopperTest, TheKangarooKicksUpABallThatRollsToItsFeet) {
+    Entity& ball = Put("beachball", restingKangaroo().X() + 110);
+    ball.body->SetVelocity({-150, 0});
+    EXPECT_TRUE(RunUntil(2, [&] { return ball.Y() < groundY - 70; }));
 }
 
 }  // namespace
