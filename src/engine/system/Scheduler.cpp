@@ -11,12 +11,20 @@ constexpr double tolerance = 0.001;
 }  // namespace
 
 void Ticket::Cancel() {
-    if (const auto running = task.lock()) running->owner.Reset();
+    if (*this) scheduler->find(number)->owner.Reset();
 }
 
 Ticket::operator bool() const {
-    const auto running = task.lock();
-    return running && running->owner;
+    const Task* task = scheduler ? scheduler->find(number) : nullptr;
+    return task && task->owner;
+}
+
+Scheduler::Task* Scheduler::find(std::uint64_t number) {
+    for (auto* tasks : {&running, &added}) {
+        const auto task = std::ranges::lower_bound(*tasks, number, {}, &Task::number);
+        if (task != tasks->end() && task->number == number) return &*task;
+    }
+    return nullptr;
 }
 
 Ticket Scheduler::After(const Trackable& owner, float milliseconds, Callback action) {
@@ -24,22 +32,26 @@ Ticket Scheduler::After(const Trackable& owner, float milliseconds, Callback act
 }
 
 Ticket Scheduler::Animate(const Trackable& owner, float delay, float duration, Progress progress, Callback onComplete) {
-    tasks.push_back(std::make_shared<Task>(Task{owner, -delay, duration, std::move(progress), std::move(onComplete)}));
+    added.push_back({++lastNumber, owner, -delay, duration, std::move(progress), std::move(onComplete)});
     Ticket ticket;
-    ticket.task = tasks.back();
+    ticket.scheduler = *this;
+    ticket.number = lastNumber;
     return ticket;
 }
 
 void Scheduler::CancelAll(const Trackable& owner) {
-    for (const auto& task : tasks) {
-        if (task->owner.Get() == &owner) task->owner.Reset();
+    for (auto* tasks : {&running, &added}) {
+        for (Task& task : *tasks) {
+            if (task.owner.Get() == &owner) task.owner.Reset();
+        }
     }
 }
 
 void Scheduler::Advance(double milliseconds) {
-    // Tasks that a callback adds wait for the next round.
-    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) advance(*tasks[i], milliseconds);
-    std::erase_if(tasks, [](const auto& task) { return !task->owner; });
+    std::erase_if(running, [](const Task& task) { return !task.owner; });
+    std::ranges::move(added, std::back_inserter(running));
+    added.clear();
+    for (Task& task : running) advance(task, milliseconds);
 }
 
 void Scheduler::advance(Task& task, double milliseconds) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -14,9 +14,7 @@ inline constexpr float updateStep = 1.0F / updatesPerSecond;
 using Callback = std::function<void()>;
 
 /// Runs timers and transitions. Each belongs to an owner and is dropped, unfinished, when that owner goes.
-class Scheduler {
-    struct Task;
-
+class Scheduler : public Trackable {
 public:
     /// Names one timer or transition; true for as long as that is waiting or running.
     class Ticket {
@@ -26,7 +24,8 @@ public:
 
     private:
         friend Scheduler;
-        std::weak_ptr<Task> task;
+        Handle<Scheduler> scheduler;
+        std::uint64_t number = 0;
     };
 
     /// Is given the fraction of the duration that has passed, ending with exactly 1.
@@ -39,6 +38,7 @@ public:
 
 private:
     struct Task {
+        std::uint64_t number = 0;
         Handle<const Trackable> owner;
         double elapsed = 0;
         double duration = 0;
@@ -47,8 +47,12 @@ private:
     };
 
     static void advance(Task& task, double milliseconds);
+    Task* find(std::uint64_t number);
 
-    std::vector<std::shared_ptr<Task>> tasks;
+    // Both in order of number. New tasks wait apart until the next round, so that a running one never moves.
+    std::vector<Task> running;
+    std::vector<Task> added;
+    std::uint64_t lastNumber = 0;
 };
 
 using Ticket = Scheduler::Ticket;

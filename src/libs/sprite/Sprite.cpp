@@ -1,5 +1,7 @@
 #include "libs/sprite/Sprite.h"
 
+#include "engine/display/Stage.h"
+
 namespace qalam {
 namespace {
 
@@ -47,8 +49,11 @@ void Sprite::FlipX(float lookDirection) {
         flipTransition.Cancel();
         displayObject->scale.x = lookDirection;
     }
-    flipTransition =
-        displayObject->TransitionTo({.time = flipTime, .delay = flipDelay, .xScale = -displayObject->scale.x});
+    // In a crowd somebody turns in nearly every update; this lambda, unlike a whole `Transition`, needs no allocation.
+    const auto turn = [shown = displayObject.Get(), from = displayObject->scale.x](float done) {
+        shown->scale.x = std::lerp(from, -from, done);
+    };
+    flipTransition = displayObject->GetStage().scheduler.Animate(*displayObject, flipDelay, flipTime, turn);
 }
 
 bool Sprite::Animating() const {
