@@ -104,7 +104,8 @@ private:
 
     template <class Act>
     static auto asStep(Act act) {
-        if constexpr (!std::invocable<Act, Step>) {
+        static_assert(std::invocable<Act> || std::invocable<Act, Step>, "a lambda takes the Step or nothing");
+        if constexpr (std::invocable<Act>) {
             return asStep([act](Step) { return act(); });
         } else if constexpr (std::is_void_v<std::invoke_result_t<Act, Step>>) {
             return [act](Step step) {
