@@ -28,22 +28,23 @@ protected:
         return ReadDocuments(world);
     }
 
-    /// Damages the world and one of the records.
     PlayerDocuments damaged(PlayerDocuments documents) {
-        const std::string_view record = playerFiles::all[random.Int(1, playerFiles::all.size() - 1)];
-        for (const std::string_view name : {playerFiles::world, record}) {
-            std::string& bytes = documents.at(PlayerFile(1, name));
-            bytes = Mutated(bytes, random);
-        }
+        for (auto& [path, bytes] : documents) bytes = Mutated(bytes, random);
         return documents;
     }
 
     // Some faults need time to show, so now and then a visit is a long one.
+    int lengthOfVisit() {
+        const int draw = random.Int(1, 200);
+        if (draw == 1) return static_cast<int>(Inspector::longestAct + 1) * updatesPerSecond;
+        return draw <= 10 ? 4 * updatesPerSecond : 10;
+    }
+
     void visit() {
         world.GoTo(scenes::game);
         inspector.Step(5);
         tapEverything();
-        inspector.Step(random.Int(1, 20) == 1 ? 5 * updatesPerSecond : 10);
+        inspector.Step(lengthOfVisit());
         if (random.Int(1, 10) == 1) {
             for (const Name screen : {scenes::stats, scenes::mainmenu, scenes::game})
                 world.GoTo(screen), inspector.Step(1);

@@ -64,7 +64,8 @@ void crossWires(const Places& places, Random& random) {
     const Json id = anyValue(places, random, [](const Place& place) { return place.key == "id"; });
     const Json fields = anyValue(places, random, [](const Place& place) { return place.key == "persistent"; });
     for (const Place& place : places) {
-        if (place.key == "entity" && random.Int(0, 2) == 0) *place.value = id.is_primitive() ? id : Json();
+        if (place.key == "entity" && place.value->is_number() && random.Int(0, 2) == 0)
+            *place.value = id.is_primitive() ? id : Json();
         if (place.key == "persistent" && place.value->is_object() && fields.is_object() && random.Int(0, 9) == 0)
             return place.value->update(fields);
     }
