@@ -144,7 +144,8 @@ bool Pen::isWithin(float reach, Vec2 point) const {
 
 bool Pen::touch(const TouchEvent& event) {
     const bool ended = event.phase == TouchPhase::ended;
-    if (!receivingEvents) {
+    // On its way home it still covers the letter, where a touch is meant for the dot that it has just shown.
+    if (!receivingEvents || !isWithin(homeReach, home)) {
         if (speaking && ended && event.StayedWithin(longestTap)) context.soundPlayer.SkipDialogue();
         return false;
     }
