@@ -10,6 +10,7 @@ namespace qalam {
 class Images;
 class Storage;
 
+/// A picture or a gap in the row that makes up a layer.
 struct BackgroundPiece {
     /// Empty for a gap.
     std::string image;

@@ -1,6 +1,9 @@
 #include "game/EntityFactory.h"
 
-#include "engine/core/Log.h"
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "game/entities/Entity.h"
 
 namespace qalam {

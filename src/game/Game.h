@@ -23,6 +23,7 @@ class UI;
 class UserData;
 struct WorldMemory;
 
+/// Where and how a new entity enters the world.
 struct SpawnOptions {
     /// By default the camera's centre, plus the record's offset.
     std::optional<Vec2> at;

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "game/Background.h"
@@ -148,7 +146,8 @@ void Game::OrganizeEntities() {
         if (entity->object && entity->data.layer == Layer::front) entity->object->ToFront();
     }
     for (const bool onlyAlwaysBack : {false, true}) {
-        for (const auto& entity : entities | std::views::reverse) {
+        for (auto place = entities.rbegin(); place != entities.rend(); ++place) {
+            const auto& entity = *place;
             const bool goesBack = entity->data.layer == Layer::back && (entity->data.alwaysBack || !onlyAlwaysBack);
             if (entity->object && goesBack) entity->object->ToBack();
         }

@@ -9,16 +9,19 @@
 /// Where the level's pieces stand. The order of each list fixes its pieces' ids, which saved worlds rely on.
 namespace qalam::plan {
 
+/// The pictures that one level's ground is tiled with.
 struct Landscape {
     std::string_view firstTile;
     std::string_view tile;
 };
 
+/// A piece of scenery, and where it stands.
 struct Picture {
     std::string_view image;
     Rect area;
 };
 
+/// A place in the scenery to perch on.
 struct Ledge {
     float left;
     float top;
@@ -26,7 +29,8 @@ struct Ledge {
     float rotation;
 };
 
-inline constexpr Rect outerWalls[] = {{-50, -50, 50, 868}, {16384, -50, 50, 868}, {-50, -500, 16484, 500}, {-50, 768, 16484, 500}};
+inline constexpr Rect outerWalls[] = {
+    {-50, -50, 50, 868}, {16384, -50, 50, 868}, {-50, -500, 16484, 500}, {-50, 768, 16484, 500}};
 inline constexpr Rect movableWall{4096, -50, 50, 868};
 inline constexpr Rect innerWalls[] = {{0, 0, 200, 768}, {16284, 0, 200, 768}};
 
@@ -60,10 +64,10 @@ inline constexpr Rect vines[] = {
 
 inline constexpr float perchHeight = 15;
 inline constexpr Ledge homePerches[] = {
-    {3610, 438, 170, 7}, {3710, 358, 65, 10}, {3417, 318, 40, 10}, {3290, 258, 90, 0}, {4210, 278, 90, -4},
-    {4030, 370, 40, -4}, {9320, 540, 70, 0}, {9640, 555, 50, 0}, {11470, 520, 70, 5}, {11600, 600, 80, 0},
+    {3610, 438, 170, 7},   {3710, 358, 65, 10},  {3417, 318, 40, 10},  {3290, 258, 90, 0},  {4210, 278, 90, -4},
+    {4030, 370, 40, -4},   {9320, 540, 70, 0},   {9640, 555, 50, 0},   {11470, 520, 70, 5}, {11600, 600, 80, 0},
     {11910, 558, 100, -5}, {15225, 498, 130, 0}, {15265, 360, 130, 0}, {15355, 438, 70, 0}, {15945, 488, 70, -5},
-    {16010, 360, 80, 0}, {15965, 180, 190, 3},
+    {16010, 360, 80, 0},   {15965, 180, 190, 3},
 };
 
 std::vector<std::unique_ptr<Climbable>> ClimbGraphs();

@@ -1,11 +1,13 @@
 #include "game/Particles.h"
 
-#include "engine/core/Log.h"
+#include <fmt/core.h>
+
 #include "libs/sprite/Sprites.h"
 
 namespace qalam {
 
-void Particles::AddStaticParticle(std::string_view image, Group& group, const Motion& motion, float lifespan, bool fade) {
+void Particles::AddStaticParticle(std::string_view image, Group& group, const Motion& motion, float lifespan,
+                                  bool fade) {
     Particle& particle = add(sprites.LoadSprite(group, image, motion.size), motion);
     particle.lifespan = lifespan;
     if (fade) particle.fadeOutTime = lifespan;

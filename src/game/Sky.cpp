@@ -1,6 +1,7 @@
 #include "game/Sky.h"
 
-#include "engine/core/Log.h"
+#include <fmt/core.h>
+
 #include "engine/display/Shapes.h"
 #include "game/BackgroundLayers.h"
 #include "game/Game.h"

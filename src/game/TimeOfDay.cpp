@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/system/Json.h"
 #include "libs/utils.h"
 
 namespace qalam {

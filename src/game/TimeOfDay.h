@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/system/Json.h"
 #include "game/World.h"
 
 namespace qalam {

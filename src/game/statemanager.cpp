@@ -93,7 +93,7 @@ void loadOffers(Game& game, const Json& saved) {
     game.GetMenu().SetIcons(std::move(offers));
 }
 
-void LoadFrom(Game& game, const Json& world) {
+void loadFrom(Game& game, const Json& world) {
     loadClock(game.GetTimeOfDay(), world);
     loadLevels(game, world);
     loadSky(game.GetBackground().sky, world);
@@ -117,7 +117,7 @@ bool SaveGame(Game& game) {
 void Load(Game& game) {
     const Json world = loadJSON(game.context.storage, pathOf(game), Folder::documents);
     if (world.is_object()) {
-        LoadFrom(game, world);
+        loadFrom(game, world);
     } else if (!world.is_null()) {
         keepAsBad(game.context.storage, pathOf(game));
     }

@@ -30,7 +30,6 @@ public:
 
     bool IsCached() const { return cached; }
     bool IsShowing() const { return showing; }
-    const AdvertAccount& Account() const { return account; }
 
 private:
     struct Handler {

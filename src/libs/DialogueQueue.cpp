@@ -10,7 +10,7 @@ namespace {
 constexpr int firstDialogueChannel = 3;
 
 template <class T>
-T TakeFirst(std::deque<T>& queue) {
+T takeFirst(std::deque<T>& queue) {
     T first = std::move(queue.front());
     queue.pop_front();
     return first;
@@ -49,7 +49,7 @@ void DialogueQueue::ClearQueue() {
     Log("CLEARING QUEUE");
     // A line that one of these callbacks queues is dropped with the rest.
     while (!playQueue.empty()) {
-        const Line line = TakeFirst(playQueue);
+        const Line line = takeFirst(playQueue);
         if (line.options.onDone) line.options.onDone(false);
     }
 }
@@ -91,7 +91,7 @@ void DialogueQueue::finish(const Line& line) {
 
 void DialogueQueue::playNext() {
     queuePlaying = !playQueue.empty();
-    if (queuePlaying) start(TakeFirst(playQueue));
+    if (queuePlaying) start(takeFirst(playQueue));
 }
 
 }  // namespace qalam

@@ -1,6 +1,7 @@
 #include "stats/LetterRow.h"
 
-#include "engine/core/Log.h"
+#include <fmt/core.h>
+
 #include "libs/Images.h"
 #include "libs/sprite/Sprites.h"
 #include "userdata/UserData.h"

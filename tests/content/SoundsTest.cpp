@@ -15,7 +15,7 @@ using Samples = std::vector<std::int16_t>;
 
 constexpr std::size_t rate = 44100;
 
-Samples Decode(const fs::path& file) {
+Samples decode(const fs::path& file) {
     Decoder decoder = Decoder::Open(file).value();
     Samples samples(decoder.SampleCount());
     EXPECT_EQ(decoder.Read(samples).size(), samples.size()) << file;
@@ -23,7 +23,7 @@ Samples Decode(const fs::path& file) {
 }
 
 /// RMS in decibels, from every seventh sample.
-double Level(std::span<const std::int16_t> samples) {
+double levelOf(std::span<const std::int16_t> samples) {
     constexpr std::size_t stride = 7;
     double energy = 0;
     const std::int16_t* const first = samples.data();
@@ -32,11 +32,11 @@ double Level(std::span<const std::int16_t> samples) {
 }
 
 /// The level of the loudest fifth of a second.
-double Loudness(std::span<const std::int16_t> samples) {
+double loudnessOf(std::span<const std::int16_t> samples) {
     const std::size_t window = std::min(rate / 5, samples.size());
     double loudest = -100;
     for (std::size_t start = 0; start + window <= samples.size(); start += window / 2) {
-        loudest = std::max(loudest, Level(samples.subspan(start, window)));
+        loudest = std::max(loudest, levelOf(samples.subspan(start, window)));
     }
     return loudest;
 }
@@ -47,19 +47,19 @@ TEST(Sounds, EveryFileIsAudibleAndUnclippedAndSpeechIsTheLoudest) {
     for (const auto& entry : fs::recursive_directory_iterator(sounds)) {
         if (entry.is_directory()) continue;
         SCOPED_TRACE(entry.path());
-        const Samples samples = Decode(entry);
+        const Samples samples = decode(entry);
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_LT(std::max<int>(-lowest, highest), 0.97 * INT16_MAX);
 
-        const double loudness = Loudness(samples);
+        const double loudness = loudnessOf(samples);
         if (entry.path().parent_path() == sounds) {
             EXPECT_GT(loudness, -35);
             EXPECT_LT(loudness, -18);
         } else {
             ++spokenFiles[entry.path().parent_path().filename()];
             EXPECT_GT(loudness, -17.5);
-            EXPECT_GT(Level(std::span(samples).first(rate / 4)), -45) << "starts with silence";
-            EXPECT_GT(Level(std::span(samples).last(rate * 2 / 5)), -50) << "ends with silence";
+            EXPECT_GT(levelOf(std::span(samples).first(rate / 4)), -45) << "starts with silence";
+            EXPECT_GT(levelOf(std::span(samples).last(rate * 2 / 5)), -50) << "ends with silence";
         }
     }
     EXPECT_EQ(spokenFiles, (decltype(spokenFiles){{"dialogue-ar", 25}, {"dialogue-en", 25}, {"items", 28 + 140}}));
@@ -68,13 +68,13 @@ TEST(Sounds, EveryFileIsAudibleAndUnclippedAndSpeechIsTheLoudest) {
 TEST(Sounds, LoopsJoinWithoutAGapOrAClick) {
     for (const std::string name : {"day", "night", "rain", "title", "splashing"}) {
         SCOPED_TRACE(name);
-        const Samples loop = Decode(ResourceFolder() / "sounds" / (name + ".mp3"));
+        const Samples loop = decode(ResourceFolder() / "sounds" / (name + ".mp3"));
         EXPECT_EQ(loop.size() % rate, 0u) << "the encoder's padding is being played";
 
         constexpr int reach = rate / 20;
         Samples join(loop.end() - reach, loop.end());
         join.insert(join.end(), loop.begin(), loop.begin() + reach);
-        EXPECT_GT(Level(std::span(join).subspan(reach - 200, 400)), Level(loop) - 20);
+        EXPECT_GT(levelOf(std::span(join).subspan(reach - 200, 400)), levelOf(loop) - 20);
 
         // A click is a sharper turn in the wave than any near it.
         int atSeam = 0;

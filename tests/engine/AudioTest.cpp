@@ -11,7 +11,7 @@ namespace qalam {
 namespace {
 
 /// Runs the updates, and returns the highest sample that they mixed.
-float Listen(Audio& audio, int updates) {
+float listen(Audio& audio, int updates) {
     float peak = 0;
     for (int i = 0; i < updates; ++i) {
         audio.Update();
@@ -20,7 +20,7 @@ float Listen(Audio& audio, int updates) {
     return peak;
 }
 
-constexpr float silence = 1e-3f;
+constexpr float silence = 1e-3F;
 
 TEST(Audio, ASoundTakesTheSameTimeWhetherOrNotItIsHeard) {
     for (const AudioOutput output : {AudioOutput::loopback, AudioOutput::silent}) {
@@ -28,10 +28,10 @@ TEST(Audio, ASoundTakesTheSameTimeWhetherOrNotItIsHeard) {
             Audio audio(output, ResourceFolder());
             int completions = 0;
             audio.Play((audio.*load)("sounds/rocket.mp3").value(), {.onComplete = [&] { ++completions; }});
-            Listen(audio, 150);
-            EXPECT_EQ(Listen(audio, 89) > silence, output == AudioOutput::loopback);
+            listen(audio, 150);
+            EXPECT_EQ(listen(audio, 89) > silence, output == AudioOutput::loopback);
             EXPECT_EQ(completions, 0);
-            Listen(audio, 1);
+            listen(audio, 1);
             EXPECT_EQ(completions, 1);
         }
     }
@@ -58,20 +58,20 @@ TEST(Audio, AStreamLoopsWithoutAGapFadesAndWaitsWhileSuspended) {
     Audio audio(AudioOutput::loopback, ResourceFolder());
     const Sound rain = audio.LoadStream("sounds/rain.mp3").value();
     const Channel channel = audio.Play(rain, {.loop = true, .fadeInMs = 2000}).value();
-    const float beginning = Listen(audio, 10);
-    Listen(audio, 110);
-    const float full = Listen(audio, 10);
+    const float beginning = listen(audio, 10);
+    listen(audio, 110);
+    const float full = listen(audio, 10);
     EXPECT_LT(beginning, full / 5);
-    for (int i = 0; i < rain.seconds * Audio::updatesPerSecond; ++i) ASSERT_GT(Listen(audio, 1), full / 5) << i;
+    for (int i = 0; i < rain.seconds * Audio::updatesPerSecond; ++i) ASSERT_GT(listen(audio, 1), full / 5) << i;
 
     audio.FadeOut(channel, 500);
     audio.FadeOut(channel, 2000);
     audio.Suspend();
-    Listen(audio, 100);
+    listen(audio, 100);
     audio.Resume();
-    Listen(audio, 29);
+    listen(audio, 29);
     EXPECT_TRUE(audio.IsActive(channel));
-    Listen(audio, 1);
+    listen(audio, 1);
     EXPECT_FALSE(audio.IsActive(channel));
 }
 
@@ -79,17 +79,17 @@ TEST(Audio, PilesOfSoundNeitherClipNorDeafen) {
     Audio audio(AudioOutput::loopback, ResourceFolder());
     const Sound drum = audio.LoadSound("sounds/drum.mp3").value();
     audio.Play(drum);
-    const float oneStroke = Listen(audio, 30);
+    const float oneStroke = listen(audio, 30);
     for (int i = 0; i < 7 * Audio::updatesPerSecond; ++i) {
         ASSERT_TRUE(audio.Play(drum, {.firstChannel = 6}));
-        ASSERT_LT(Listen(audio, 1), 1.5f * oneStroke);
+        ASSERT_LT(listen(audio, 1), 1.5F * oneStroke);
     }
 
     const Sound thunder = audio.LoadStream("sounds/thunder.mp3").value();
     audio.StopAll();
     for (int i = 0; i < Audio::channelCount; ++i) ASSERT_TRUE(audio.Play(thunder));
     EXPECT_FALSE(audio.Play(thunder));
-    EXPECT_LE(Listen(audio, 60), 1.001f);
+    EXPECT_LE(listen(audio, 60), 1.001F);
 }
 
 TEST(Audio, FilesThatAreNotSoundsDoNotLoad) {

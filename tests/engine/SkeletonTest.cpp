@@ -31,7 +31,7 @@ constexpr std::string_view armFile = R"({
 
 MATCHER_P2(IsAt, x, y, "") {
     *result_listener << arg.x << ", " << arg.y;
-    return (arg - Vec2{static_cast<float>(x), static_cast<float>(y)}).Length() < 0.01f;
+    return (arg - Vec2{static_cast<float>(x), static_cast<float>(y)}).Length() < 0.01F;
 }
 
 class SkeletonTest : public testing::Test {
@@ -87,7 +87,7 @@ TEST_F(SkeletonTest, SlotsChangeTheirPictureAndColourAndReturnToTheSetupPose) {
 TEST_F(SkeletonTest, MixingBringsBackABoneThatOnlyTheOldAnimationMovesByTheShorterWay) {
     skeleton.Apply(animation("spin"), 7, true);
     EXPECT_THAT(hand(), IsAt(0, 90));
-    skeleton.Mix(animation("still"), 0, true, 2.0f / 3);
+    skeleton.Mix(animation("still"), 0, true, 2.0F / 3);
     EXPECT_THAT(hand(), IsAt(110 * std::cos(pi / 6), 35));
 }
 

@@ -1,15 +1,10 @@
-#include "game/Indicator.h"
-#include "game/Menu.h"
 #include "support/WorldFixture.h"
 #include "userdata/UserData.h"
 
 namespace qalam {
 namespace {
 
-class CreatureTest : public WorldFixture {
-protected:
-    Animal& find(const Name& type) { return dynamic_cast<Animal&>(*Find(type)); }
-};
+using CreatureTest = WorldFixture;
 
 TEST_F(CreatureTest, StartersWalkAtTheirTopSpeedWithTheirFeetOnTheGround) {
     for (const auto& [type, hour] :
@@ -133,11 +128,11 @@ TEST_F(CreatureTest, AJumperClearsABlockAndAnyAnimalCanStandOnOne) {
 TEST_F(CreatureTest, TheDonkeyKicksABlockThatItHasPassedEvenAcrossASave) {
     const float start = Put("redblock", 1000).X();
     PutAnimal("donkey", start - 300);
-    ASSERT_TRUE(RunUntil(12, [&] { return find("donkey").sprite->AnimationName() == "backkick"; }));
+    ASSERT_TRUE(RunUntil(12, [&] { return FindAnimal("donkey").sprite->AnimationName() == "backkick"; }));
     SaveAndLoad();
     Run(3);
     EXPECT_LT(Find("redblock")->X(), start - 30);
-    EXPECT_EQ(find("donkey").sprite->AnimationName().Text(), "walk");
+    EXPECT_EQ(FindAnimal("donkey").sprite->AnimationName().Text(), "walk");
 }
 
 TEST_F(CreatureTest, ByDayTheLionRestsAndRoamsInTurnsAndOnlyWatchesItsPrey) {
@@ -166,21 +161,21 @@ TEST_F(CreatureTest, TheGeckoCatchesABugThatFliesOverIt) {
 
 TEST_F(CreatureTest, TheZebraPosesForATapAndForEachOnlookerOnce) {
     Animal& zebra = PutAnimal("zebra", 900);
-    const auto poses = [&](float seconds) { return RunUntil(seconds, [&] { return zebra.mood == moods::stand; }); };
+    const auto poses = [&](float seconds) { return ComesToFeel(zebra, moods::stand, seconds); };
     TapOn(zebra);
     EXPECT_TRUE(poses(0.1F));
-    ASSERT_TRUE(RunUntil(4, [&] { return zebra.mood == moods::normal; }));
+    ASSERT_TRUE(ComesToFeel(zebra, moods::normal, 4));
     PutAnimal("donkey", zebra.X() + 300, -1);
     EXPECT_TRUE(poses(4));
-    ASSERT_TRUE(RunUntil(4, [&] { return zebra.mood == moods::normal; }));
+    ASSERT_TRUE(ComesToFeel(zebra, moods::normal, 4));
     EXPECT_FALSE(poses(3));
 }
 
 TEST_F(CreatureTest, TheGeckoClimbsTheHomeTreeAndComesDownAgainAfterASaveOnTheWay) {
     PutAnimal("gecko", 3700);
-    ASSERT_TRUE(RunUntil(8, [&] { return find("gecko").Y() < 580; }));
+    ASSERT_TRUE(RunUntil(8, [&] { return FindAnimal("gecko").Y() < 580; }));
     SaveAndLoad();
-    const Animal& gecko = find("gecko");
+    const Animal& gecko = FindAnimal("gecko");
     Run(0.5F);
     EXPECT_EQ(gecko.mood, moods::climbing);
     EXPECT_LT(gecko.Y(), 580);

@@ -2,7 +2,6 @@
 
 #include "game/Camera.h"
 #include "game/Indicator.h"
-#include "game/UI.h"
 #include "support/WorldFixture.h"
 #include "userdata/UserData.h"
 
@@ -17,8 +16,9 @@ TEST_F(LevelTest, PiecesKeepTheIdsThatSavedWorldsReferTo) {
         int id;
         Name className;
         float x;
-    } pieces[] = {{6, "ground", 0},     {22, "ground", 4096},  {46, "shore", 10240},  {47, "river", 10368}, {48, "shore", 10496},
-                  {49, "ground", 10752}, {71, "ground", 16384}, {92, "perch", 3695}, {108, "perch", 16060}};
+    } pieces[] = {{6, "ground", 0},      {22, "ground", 4096}, {46, "shore", 10240},
+                  {47, "river", 10368},  {48, "shore", 10496}, {49, "ground", 10752},
+                  {71, "ground", 16384}, {92, "perch", 3695},  {108, "perch", 16060}};
     for (const auto& [id, className, x] : pieces) {
         const Entity* piece = GetGame().FindEntity(id);
         ASSERT_TRUE(piece && piece->Is(className)) << id;

@@ -15,7 +15,8 @@ using SaveTest = WorldFixture;
 TEST_F(SaveTest, AWorldInFullSwingLoadsAndSavesAgainUnchanged) {
     SetHour(19);
     float x = 600;
-    for (const Name type : {Name("lion"), Name("donkey"), Name("zebra"), Name("gecko"), Name("owl"), Name("redblock")}) Put(type, x += 190);
+    for (const Name type : {Name("lion"), Name("donkey"), Name("zebra"), Name("gecko"), Name("owl"), Name("redblock")})
+        Put(type, x += 190);
     GetGame().SetNextMoonPhase(4);
     GetGame().GetBackground().sky.Eclipse();
     for (int round = 0; round < 12; ++round) {
@@ -30,7 +31,8 @@ TEST_F(SaveTest, AWorldInFullSwingLoadsAndSavesAgainUnchanged) {
 }
 
 TEST_F(SaveTest, EarnedBlocksThatStillWaitAreSavedAndTrashedOnesAreNot) {
-    for (const Name type : {Name("redblock"), Name("carrot")}) GetGame().Spawn(GetGame().CreateEntity(type), {.byPlayer = true});
+    for (const Name type : {Name("redblock"), Name("carrot")})
+        GetGame().Spawn(GetGame().CreateEntity(type), {.byPlayer = true});
     Put("bread", 900).destroy = true;
     GetApp().OnSystem(SystemEvent::suspend);
     Relaunch();
@@ -65,7 +67,7 @@ TEST_F(SaveTest, WhatIsDamagedIsDroppedAndTheRestStillLoads) {
     EXPECT_EQ(GetGame().GetCamera().GetCenter().x, centreX);
     EXPECT_EQ(GetGame().data.ActiveLevel(), 1);
 
-    const auto& lion = dynamic_cast<Animal&>(*Find("lion"));
+    const auto& lion = FindAnimal("lion");
     EXPECT_GT(lion.persistent.hungerTime, 100);
     EXPECT_FALSE(lion.persistent.Climbable.IsSet());
     const auto weldOf = [&](int id) { return dynamic_cast<Sticky&>(*GetGame().FindEntity(id)).JointTarget(); };

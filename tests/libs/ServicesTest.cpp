@@ -51,7 +51,7 @@ private:
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
 };
 
-void Finish(Http& http) {
+void finish(Http& http) {
     for (; http.IsBusy(); usleep(1000)) http.Update();
 }
 
@@ -63,7 +63,7 @@ TEST(InstallPing, CarriesTheDigestOfTheAdvertisingIdentifier) {
     EXPECT_THAT(
         server.Answer(http, "thanks"),
         testing::StartsWith("GET /f0?isu=900150983CD24FB0D6963F7D28E17F72&md5=1&app_id=123456789 HTTP/1.1\r\n"));
-    Finish(http);
+    finish(http);
 }
 
 TEST(InstallPing, IsSentOnlyFromIosAndOnlyWithAnEndpoint) {
@@ -82,7 +82,7 @@ TEST(Http, EveryRequestEndsOnceWithTheAnswerOrTheFailure) {
 
     http.Get(server.Url(), 10s, keep);
     server.Answer(http, "thanks");
-    Finish(http);
+    finish(http);
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_EQ(responses[0].status, 200);
     EXPECT_EQ(responses[0].text, "thanks");
@@ -92,7 +92,7 @@ TEST(Http, EveryRequestEndsOnceWithTheAnswerOrTheFailure) {
     const std::string refused = LoopbackServer().Url();
     for (const std::string& url : {unanswered, refused, std::string("file:///dev/null")}) http.Get(url, 30ms, keep);
     EXPECT_TRUE(responses.empty());
-    Finish(http);
+    finish(http);
     EXPECT_THAT(responses, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Field(&HttpResponse::status, 0))));
 }
 

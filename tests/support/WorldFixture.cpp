@@ -1,5 +1,6 @@
 #include "support/WorldFixture.h"
 
+#include "engine/core/Log.h"
 #include "game/Camera.h"
 #include "game/TimeOfDay.h"
 #include "game/statemanager.h"
@@ -58,6 +59,12 @@ Entity* World::Find(const Name& type) {
     return nullptr;
 }
 
+Animal& World::FindAnimal(const Name& type) {
+    Entity* entity = Find(type);
+    Require(entity != nullptr, "there is no {}", type.Text());
+    return dynamic_cast<Animal&>(*entity);
+}
+
 int World::Count(const Name& type) {
     const auto matches = [&](const auto& entity) { return entity->type == type && !entity->destroy; };
     return static_cast<int>(std::ranges::count_if(GetGame().GetEntities(), matches));
@@ -67,6 +74,19 @@ void World::SetHour(Hour hour) {
     heldHour.reset();
     clockHold.Cancel();
     GetGame().GetTimeOfDay().SetTime(hour);
+}
+
+void World::ClearWorld() {
+    GetGame().EffectEntities([](Entity& entity) { entity.destroy = entity.instantDestroy = true; });
+    Step();
+}
+
+bool World::ComesToFeel(const Entity& entity, const Name& mood, float seconds) {
+    return RunUntil(seconds, [&] { return entity.mood == mood; });
+}
+
+bool World::ComesToShow(const Entity& entity, const Name& animation, float seconds) {
+    return RunUntil(seconds, [&] { return entity.sprite->AnimationName() == animation; });
 }
 
 void World::HoldHour(Hour hour) {

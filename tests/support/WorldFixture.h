@@ -14,6 +14,9 @@ class World : public Harness {
 public:
     /// The view's centre when the world opens.
     static constexpr float centreX = 1024;
+    static constexpr Vec2 midAir{centreX, 384};
+    /// The scorpion is up, and everyone else is not yet in bed.
+    static constexpr Hour dusk = 20.5F;
 
     explicit World(const Options& options = {});
 
@@ -28,7 +31,16 @@ public:
 
     /// The first of that type; null when there is none.
     Entity* Find(const Name& type);
+    /// There must be one.
+    Animal& FindAnimal(const Name& type);
     int Count(const Name& type);
+    /// Removes every entity at once.
+    void ClearWorld();
+
+    /// Runs until it is in that mood; false if that takes longer than `seconds`.
+    bool ComesToFeel(const Entity& entity, const Name& mood, float seconds);
+    /// The same for the animation that it plays.
+    bool ComesToShow(const Entity& entity, const Name& animation, float seconds);
 
     /// Sets the clock and keeps it there, so that nobody nods off in mid-test.
     void HoldHour(Hour hour);
@@ -63,6 +75,14 @@ private:
 class WorldFixture : public testing::Test, public World {
 public:
     using World::Run;
+};
+
+/// The same for a suite that is played once for each seed that it is instantiated with.
+class SeededWorldFixture : public testing::TestWithParam<int>, public World {
+public:
+    using World::Run;
+
+    SeededWorldFixture() : World({.seed = static_cast<std::uint64_t>(GetParam())}) {}
 };
 
 }  // namespace qalam

@@ -15,17 +15,17 @@ namespace {
 /// started in every update is a roll and not a roar.
 constexpr int retriggerUpdates = 7;
 
-int UpdatesIn(double seconds) {
+int updatesIn(double seconds) {
     return std::max(1, static_cast<int>(std::ceil(seconds * Audio::updatesPerSecond)));
 }
 
-float FadeStep(float distance, float ms) {
+float fadePerUpdate(float distance, float ms) {
     // A hair too long, so that rounding never costs the fade an extra update.
-    constexpr float hair = 1e-5f;
-    return distance / static_cast<float>(UpdatesIn(ms / 1000.0)) + hair;
+    constexpr float hair = 1e-5F;
+    return distance / static_cast<float>(updatesIn(ms / 1000.0)) + hair;
 }
 
-int VoiceOf(Channel channel) {
+int voiceOf(Channel channel) {
     return channel.number - 1;
 }
 
@@ -72,10 +72,10 @@ std::optional<Channel> Audio::Play(const Sound& sound, PlayOptions playback) {
                 .buffer = sound.buffer,
                 .audible = mixer && (playback.loop || !hasJustStarted(sound)),
                 .loop = playback.loop,
-                .length = UpdatesIn(sound.seconds),
+                .length = updatesIn(sound.seconds),
                 .volume = playback.volume,
-                .fade = fadesIn ? 0.0f : 1.0f,
-                .fadeStep = fadesIn ? FadeStep(1, playback.fadeInMs) : 0,
+                .fade = fadesIn ? 0.0F : 1.0F,
+                .fadeStep = fadesIn ? fadePerUpdate(1, playback.fadeInMs) : 0,
                 .onComplete = std::move(playback.onComplete)};
     if (track.audible && !startVoice(track, sound)) return std::nullopt;
     if (output != AudioOutput::soundCard) started.push_back(sound.file);
@@ -84,21 +84,14 @@ std::optional<Channel> Audio::Play(const Sound& sound, PlayOptions playback) {
 
 bool Audio::IsActive(Channel channel) const {
     if (channel.number < 1 || channel.number > channelCount) return false;
-    const auto& track = tracks[VoiceOf(channel)];
+    const auto& track = tracks[voiceOf(channel)];
     return track && track->channel == channel;
-}
-
-void Audio::SetVolume(Channel channel, float volume) {
-    if (!IsActive(channel)) return;
-    Track& track = *tracks[VoiceOf(channel)];
-    track.volume = volume;
-    applyGain(track);
 }
 
 void Audio::Stop(Channel channel) {
     if (!IsActive(channel)) return;
-    auto& track = tracks[VoiceOf(channel)];
-    if (track->audible) mixer->Stop(VoiceOf(channel));
+    auto& track = tracks[voiceOf(channel)];
+    if (track->audible) mixer->Stop(voiceOf(channel));
     if (track->onComplete) completions.push_back(std::move(track->onComplete));
     track.reset();
 }
@@ -111,8 +104,8 @@ void Audio::StopAll() {
 
 void Audio::FadeOut(Channel channel, float ms) {
     if (!IsActive(channel)) return;
-    Track& track = *tracks[VoiceOf(channel)];
-    track.fadeStep = std::min(track.fadeStep, -FadeStep(track.fade, ms));
+    Track& track = *tracks[voiceOf(channel)];
+    track.fadeStep = std::min(track.fadeStep, -fadePerUpdate(track.fade, ms));
 }
 
 void Audio::FadeOutAll(float ms) {
@@ -155,23 +148,23 @@ bool Audio::hasJustStarted(const Sound& sound) const {
 bool Audio::startVoice(const Track& track, const Sound& sound) {
     applyGain(track);
     if (!sound.streamed) {
-        mixer->Play(VoiceOf(track.channel), sound.buffer, track.loop);
+        mixer->Play(voiceOf(track.channel), sound.buffer, track.loop);
         return true;
     }
     std::optional decoder = Decoder::Open(folder / sound.file);
     if (!decoder) return false;
-    mixer->Stream(VoiceOf(track.channel), std::move(*decoder), track.loop);
+    mixer->Stream(voiceOf(track.channel), std::move(*decoder), track.loop);
     return true;
 }
 
 void Audio::applyGain(const Track& track) {
-    if (track.audible) mixer->SetGain(VoiceOf(track.channel), track.volume * track.fade);
+    if (track.audible) mixer->SetGain(voiceOf(track.channel), track.volume * track.fade);
 }
 
 void Audio::advance(Track& track) {
     ++track.age;
     if (track.fadeStep != 0) {
-        track.fade = std::clamp(track.fade + track.fadeStep, 0.0f, 1.0f);
+        track.fade = std::clamp(track.fade + track.fadeStep, 0.0F, 1.0F);
         if (track.fade == 1) track.fadeStep = 0;
         applyGain(track);
     }
@@ -181,7 +174,7 @@ void Audio::advance(Track& track) {
 bool Audio::hasPlayedOut(const Track& track) const {
     if (track.loop || track.age < track.length) return false;
     // A sound card keeps its own time, and may be a little behind the updates.
-    return output != AudioOutput::soundCard || !track.audible || !mixer->IsPlaying(VoiceOf(track.channel));
+    return output != AudioOutput::soundCard || !track.audible || !mixer->IsPlaying(voiceOf(track.channel));
 }
 
 void Audio::setSuspended(bool suspend) {

@@ -61,7 +61,6 @@ public:
     std::optional<Channel> Play(const Sound& sound, PlayOptions playback = {});
     std::optional<int> FindFreeChannel(int first) const;
     bool IsActive(Channel channel) const;
-    void SetVolume(Channel channel, float volume);
     void Stop(Channel channel);
     void StopAll();
 

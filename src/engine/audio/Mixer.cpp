@@ -13,15 +13,15 @@ namespace {
 constexpr std::size_t streamBufferSamples = 8192;
 
 /// Wins back most of what OpenAL takes off a mono sound in sharing it between two speakers.
-constexpr float masterGain = 1.4f;
+constexpr float masterGain = 1.4F;
 
-ALint SourceValue(ALuint source, ALenum property) {
+ALint sourceValue(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
     return value;
 }
 
-void Fill(ALuint buffer, const Decoder& decoder, std::span<const std::int16_t> samples) {
+void fill(ALuint buffer, const Decoder& decoder, std::span<const std::int16_t> samples) {
     alBufferData(buffer, decoder.Stereo() ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                  static_cast<ALsizei>(samples.size_bytes()), decoder.Rate());
 }
@@ -85,7 +85,7 @@ unsigned Mixer::Load(Decoder& decoder) {
     std::vector<std::int16_t> samples(decoder.SampleCount());
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    Fill(buffer, decoder, decoder.Read(samples));
+    fill(buffer, decoder, decoder.Read(samples));
     return buffer;
 }
 
@@ -126,7 +126,7 @@ void Mixer::Stop(int voice) {
 
 bool Mixer::IsPlaying(int voice) const {
     context->Use();
-    return SourceValue(voices[voice].source, AL_SOURCE_STATE) == AL_PLAYING;
+    return sourceValue(voices[voice].source, AL_SOURCE_STATE) == AL_PLAYING;
 }
 
 void Mixer::FeedStreams() {
@@ -146,13 +146,13 @@ void Mixer::Render(std::span<float> samples) {
 
 void Mixer::feed(Voice& voice) {
     // Asked first: a voice that runs dry during the refill is restarted next time, with no buffer heard twice.
-    const bool ranDry = SourceValue(voice.source, AL_SOURCE_STATE) == AL_STOPPED;
-    for (int used = SourceValue(voice.source, AL_BUFFERS_PROCESSED); used > 0; --used) {
+    const bool ranDry = sourceValue(voice.source, AL_SOURCE_STATE) == AL_STOPPED;
+    for (int used = sourceValue(voice.source, AL_BUFFERS_PROCESSED); used > 0; --used) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(voice.source, 1, &buffer);
         queueNext(voice, buffer);
     }
-    if (ranDry && SourceValue(voice.source, AL_BUFFERS_QUEUED) > 0) alSourcePlay(voice.source);
+    if (ranDry && sourceValue(voice.source, AL_BUFFERS_QUEUED) > 0) alSourcePlay(voice.source);
 }
 
 void Mixer::queueNext(Voice& voice, unsigned buffer) {
@@ -163,7 +163,7 @@ void Mixer::queueNext(Voice& voice, unsigned buffer) {
         samples = voice.stream->Read(space);
     }
     if (samples.empty()) return;
-    Fill(buffer, *voice.stream, samples);
+    fill(buffer, *voice.stream, samples);
     alSourceQueueBuffers(voice.source, 1, &buffer);
 }
 

@@ -8,6 +8,7 @@
 
 namespace qalam {
 
+/// A colour as a picture stores it, one byte a channel.
 struct Pixel {
     std::uint8_t r = 0;
     std::uint8_t g = 0;

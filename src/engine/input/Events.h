@@ -31,6 +31,7 @@ struct TouchEvent {
 
 enum class KeyPhase { down, up };
 
+/// A key going down or coming up.
 struct KeyEvent {
     Name name;
     KeyPhase phase = KeyPhase::up;

@@ -8,6 +8,7 @@ namespace qalam {
 
 class Brush;
 
+/// Where a ray first met a body.
 struct RayHit {
     Body* body;
     Vec2 position;

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t longestBody = 64 * 1024;
 
 /// Taking less than was offered fails the transfer.
-std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
+std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
     if (body.size() + count > longestBody) return 0;
     body.append(bytes, count);
@@ -30,7 +30,7 @@ struct Http::Request {
         curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up waits for a name look-up that hangs.
         curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, AppendToBody);
+        curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToBody);
         curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &body);
         curl_multi_add_handle(driver, transfer);
     }

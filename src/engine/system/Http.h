@@ -8,6 +8,7 @@
 
 namespace qalam {
 
+/// How a request ended.
 struct HttpResponse {
     /// 0 when no whole answer came.
     int status = 0;

@@ -29,10 +29,12 @@ private:
     float time;
 };
 
+/// Stands a moment at whatever smells good.
 struct StopToSmell final : Lingering {
     explicit StopToSmell(Animal& owner) : Lingering(owner, {&Facts::Smelling, 2, false}) {}
 };
 
+/// Stops to celebrate at a cake.
 struct StopToMakeParty final : Lingering {
     explicit StopToMakeParty(Animal& owner) : Lingering(owner, {&Facts::SeeCake, 5, true}) {}
 };

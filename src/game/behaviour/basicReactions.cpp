@@ -46,7 +46,7 @@ void notePushable(Animal& animal, const Sighting& seen) {
 void noteTerrifying(Animal& animal, const Sighting& seen) {
     const Entity& other = seen.other;
     const bool stinks = other.type == "stinkycloud" && seen.source == eyes::front && animal.type != "skunk";
-    const bool fansItsTail = other.type == "peacock" && other.mood == moods::scared && animal.Is(classes::scary);
+    const bool fansItsTail = other.type == classes::peacock && other.mood == moods::scared && animal.Is(classes::scary);
     if (stinks || fansItsTail) animal.AI.Terrifying = seen.other;
 }
 
@@ -60,7 +60,8 @@ void noteBug(Animal& animal, const Sighting& seen) {
 }
 
 void noteGem(Animal& animal, const Sighting& seen) {
-    if (seen.source == eyes::front && animal.lastMood != moods::carrying && !seen.other.carrier) animal.AI.gem = seen.other;
+    if (seen.source == eyes::front && animal.lastMood != moods::carrying && !seen.other.carrier)
+        animal.AI.gem = seen.other;
 }
 
 void noteLight(Animal& animal, const Sighting& seen) {

@@ -1,7 +1,6 @@
 #include "game/entities/Entity.h"
 
 #include "engine/core/Log.h"
-#include "engine/display/Stage.h"
 #include "game/Game.h"
 #include "game/Indicator.h"
 #include "game/Level.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/physics/Joint.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/entities/Entity.h"
 
 namespace qalam {

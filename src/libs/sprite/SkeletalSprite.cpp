@@ -108,10 +108,6 @@ std::optional<Vec2> SkeletalSprite::SlotPosition(Name slot) const {
     return view ? view->SlotPosition(slot) : std::nullopt;
 }
 
-SkeletonView* SkeletalSprite::View() const {
-    return view.Get();
-}
-
 void SkeletalSprite::play(const Animation& animation, bool loop) {
     current = &animation;
     playback.animation = animation.name;

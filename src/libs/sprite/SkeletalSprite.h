@@ -28,9 +28,6 @@ public:
     float AnimationDuration() const override;
     std::optional<Vec2> SlotPosition(Name slot) const override;
 
-    /// Null once the sprite is removed.
-    SkeletonView* View() const;
-
 private:
     void play(const Animation& animation, bool loop);
     const Animation* acceptBlend(Name name);

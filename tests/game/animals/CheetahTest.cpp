@@ -1,4 +1,3 @@
-#include "game/entities/objects/Shade.h"
 #include "support/WorldFixture.h"
 
 namespace qalam {
@@ -6,7 +5,7 @@ namespace {
 
 class CheetahTest : public WorldFixture {
 protected:
-    Animal& cheetah() { return dynamic_cast<Animal&>(*Find("cheetah")); }
+    Animal& cheetah() { return FindAnimal("cheetah"); }
     bool fallsAsleepWithin(float seconds) {
         return RunUntil(seconds, [&] { return cheetah().isSleeping; });
     }

@@ -4,27 +4,8 @@
 namespace qalam {
 namespace {
 
-/// The scorpion is up, and everyone else is not yet in bed.
-constexpr Hour dusk = 20.5F;
-
 /// Two parties are put near each other and left alone. Each seed gives them other speeds and other choices.
-class EncounterTest : public testing::TestWithParam<int>, public World {
-protected:
-    using World::Run;
-
-    EncounterTest() : World({.seed = static_cast<std::uint64_t>(GetParam())}) {}
-
-    bool shows(const Entity& entity, const Name& animation, float seconds) {
-        return RunUntil(seconds, [&] { return entity.sprite->AnimationName() == animation; });
-    }
-    bool feels(const Entity& entity, const Name& mood, float seconds) {
-        return RunUntil(seconds, [&] { return entity.mood == mood; });
-    }
-    void clear() {
-        GetGame().EffectEntities([](Entity& entity) { entity.destroy = true; });
-        Step();
-    }
-};
+using EncounterTest = SeededWorldFixture;
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EncounterTest, testing::Range(1, 5));
 
@@ -44,8 +25,8 @@ TEST_P(EncounterTest, EachShowsItsTrickToWhatItMeets) {
     for (const auto& [type, meets, animation] : scenes) {
         const Animal& animal = PutAnimal(type, 700);
         Put(meets, 1150, -1);
-        EXPECT_TRUE(shows(animal, animation, 15)) << type.Text() << " and " << meets.Text();
-        clear();
+        EXPECT_TRUE(ComesToShow(animal, animation, 15)) << type.Text() << " and " << meets.Text();
+        ClearWorld();
     }
 }
 
@@ -55,7 +36,7 @@ TEST_P(EncounterTest, HuntersSprintAtPrey) {
         const Animal& hunter = PutAnimal(type, 700);
         PutAnimal("turtle", 1000, -1);
         EXPECT_TRUE(RunUntil(6, [&] { return hunter.persistent.sprintBump > 2.5F; })) << type.Text();
-        clear();
+        ClearWorld();
     }
 }
 
@@ -65,7 +46,7 @@ TEST_P(EncounterTest, ThePandaJumpsAtEveryHiveInATreeThatItWalksUnder) {
         Put(tree, centreX);
         Earn("beehive");
         EXPECT_TRUE(RunUntil(3, [&] { return panda.Y() < groundY - 150; })) << tree.Text();
-        clear();
+        ClearWorld();
     }
 }
 
@@ -73,13 +54,13 @@ TEST_P(EncounterTest, ThePandaStaresAtAHiveHighInTheHomeTreeInsteadOfDozing) {
     LookAt(3290);
     const Entity& hive = Earn("beehive");
     const Animal& panda = PutAnimal("panda", hive.X() - 250);
-    ASSERT_TRUE(shows(panda, "stare", 12));
+    ASSERT_TRUE(ComesToShow(panda, "stare", 12));
     EXPECT_FALSE(RunUntil(8, [&] { return panda.mood != moods::stare; }));
 }
 
 TEST_P(EncounterTest, ADozingPandaDoesNotJump) {
     const Animal& panda = PutAnimal("panda", 900);
-    ASSERT_TRUE(feels(panda, moods::sleeping, 4));
+    ASSERT_TRUE(ComesToFeel(panda, moods::sleeping, 4));
     Run(0.2F);
     Put("tree", panda.X());
     Earn("beehive");
@@ -89,7 +70,7 @@ TEST_P(EncounterTest, ADozingPandaDoesNotJump) {
 TEST_P(EncounterTest, APeacockAsleepOnAPerchComesDownWhenThatIsMoved) {
     Animal& peacock = PutAnimal("peacock", 800);
     Entity& tree = Put("tree", centreX);
-    ASSERT_TRUE(shows(peacock, "tail-open", 6));
+    ASSERT_TRUE(ComesToShow(peacock, "tail-open", 6));
     Run(0.5F);
     peacock.Nap(1, 0);
     Run(5);
@@ -103,31 +84,31 @@ TEST_P(EncounterTest, TheZebraTurnsToATelevisionBehindItAndSitsAndThePeacockStan
     Entity& tv = Put("tv", centreX);
     const Animal& zebra = PutAnimal("zebra", centreX + 110);
     const Animal& peacock = PutAnimal("peacock", centreX - 130);
-    ASSERT_TRUE(shows(zebra, "sit", 2));
+    ASSERT_TRUE(ComesToShow(zebra, "sit", 2));
     EXPECT_TRUE(zebra.Faces(tv.X()));
-    EXPECT_TRUE(shows(peacock, "idle", 1));
+    EXPECT_TRUE(ComesToShow(peacock, "idle", 1));
     tv.destroy = true;
-    EXPECT_TRUE(shows(zebra, "walk", 1));
-    EXPECT_TRUE(shows(peacock, "walk", 1));
+    EXPECT_TRUE(ComesToShow(zebra, "walk", 1));
+    EXPECT_TRUE(ComesToShow(peacock, "walk", 1));
 }
 
 TEST_P(EncounterTest, AScorpionThatRunsAtASkunkLiesDeadUntilTheCloudHasGone) {
     HoldHour(dusk);
     PutAnimal("skunk", 900);
     const Animal& scorpion = PutAnimal("scorpion", 1250, -1);
-    ASSERT_TRUE(shows(scorpion, "dead", 6));
+    ASSERT_TRUE(ComesToShow(scorpion, "dead", 6));
     EXPECT_FALSE(RunUntil(4, [&] { return scorpion.mood != moods::dead && Find("stinkycloud"); }));
-    EXPECT_TRUE(shows(scorpion, "walk", 1));
+    EXPECT_TRUE(ComesToShow(scorpion, "walk", 1));
 }
 
 TEST_P(EncounterTest, TheWolfTurnsOnlyFromAFrightAheadAndRunsOffAfterwards) {
     for (const int side : {1, -1}) {
         Animal& wolf = PutAnimal("wolf", centreX);
         wolf.Frighten(&Put("pillow", centreX + 200 * static_cast<float>(side)));
-        ASSERT_TRUE(shows(wolf, "scared", 1));
+        ASSERT_TRUE(ComesToShow(wolf, "scared", 1));
         EXPECT_EQ(wolf.lookDirection, -side);
         EXPECT_TRUE(RunUntil(4, [&] { return std::abs(wolf.speed.x) > 1.2F * wolf.actions->maxSpeed; }));
-        clear();
+        ClearWorld();
     }
 }
 
@@ -141,17 +122,17 @@ TEST_P(EncounterTest, ATigerShotFromTheCannonFliesClearOfIt) {
 TEST_P(EncounterTest, TheTurtleHidesEvenInTheWind) {
     const Animal& turtle = PutAnimal("turtle", 700);
     Earn("wind");
-    ASSERT_TRUE(shows(turtle, "roll", 1));
+    ASSERT_TRUE(ComesToShow(turtle, "roll", 1));
     Animal& wolf = PutAnimal("wolf", 1100, -1);
-    EXPECT_TRUE(feels(turtle, moods::HideInShell, 5));
+    EXPECT_TRUE(ComesToFeel(turtle, moods::HideInShell, 5));
     wolf.destroy = true;
-    EXPECT_TRUE(feels(turtle, moods::rolling, 1.2F));
+    EXPECT_TRUE(ComesToFeel(turtle, moods::rolling, 1.2F));
 }
 
 TEST_P(EncounterTest, AFireflyMakesTheStorkShakeItsHead) {
     const Animal& stork = PutAnimal("stork", 1100);
     PutAt("firefly", {centreX, 384});
-    EXPECT_TRUE(shows(stork, "headshake", 40));
+    EXPECT_TRUE(ComesToShow(stork, "headshake", 40));
 }
 
 TEST_P(EncounterTest, TheLadybugRestsInATreeAndTheButterflySleepsThere) {
@@ -161,7 +142,7 @@ TEST_P(EncounterTest, TheLadybugRestsInATreeAndTheButterflySleepsThere) {
 
     HoldHour(23);
     const auto& butterfly = dynamic_cast<Bird&>(PutAt("butterfly", {centreX, 384}));
-    ASSERT_TRUE(feels(butterfly, moods::sleeping, 15));
+    ASSERT_TRUE(ComesToFeel(butterfly, moods::sleeping, 15));
     EXPECT_TRUE(butterfly.lastPerch.Is(tree));
     EXPECT_FALSE(butterfly.Ground());
 }

@@ -9,8 +9,7 @@ class FeedingTest : public WorldFixture {
 protected:
     /// Alone in the world, wide awake and looking right.
     Animal& putHungry(const BlockType& record) {
-        GetGame().EffectEntities([](Entity& entity) { entity.destroy = true; });
-        Step();
+        ClearWorld();
         Animal& animal = PutAnimal(record.type, centreX);
         if (animal.persistent.isFlyer) animal.MoveTo({centreX, 400});
         for (const Hour hour : {8.0F, 20.5F, 5.0F}) {
@@ -73,7 +72,7 @@ TEST_F(FeedingTest, TheBirdsOfPreyFindFoodOnTheGround) {
 TEST_F(FeedingTest, ARoostingBirdGrowsNoHungrier) {
     const Animal& owl = putHungry(catalogue.Get("owl"));
     HoldHour(8);
-    ASSERT_TRUE(RunUntil(15, [&] { return owl.mood == moods::sleeping; }));
+    ASSERT_TRUE(ComesToFeel(owl, moods::sleeping, 15));
     const float atBedtime = owl.persistent.hungerTime;
     Run(5);
     EXPECT_EQ(owl.persistent.hungerTime, atBedtime);

@@ -8,7 +8,7 @@ namespace {
 
 class FrogTest : public WorldFixture {
 protected:
-    Animal& frog() { return dynamic_cast<Animal&>(*Find("frog")); }
+    Animal& frog() { return FindAnimal("frog"); }
     Hippo& hippo() { return dynamic_cast<Hippo&>(*Find("hippo")); }
     Haystack& haystack() { return dynamic_cast<Haystack&>(*Find("haystack")); }
     bool isRiding() { return (frog().Position() - hippo().Back()).Length() < 3; }

@@ -6,18 +6,12 @@ namespace {
 
 class Herds : public WorldFixture {
 protected:
-    bool comesToShow(const Animal& animal, const Name& animation, float seconds = 6) {
-        return RunUntil(seconds, [&] { return animal.sprite->AnimationName() == animation; });
-    }
-    bool comesToFeel(const Animal& animal, const Name& mood, float seconds = 6) {
-        return RunUntil(seconds, [&] { return animal.mood == mood; });
-    }
     float distanceCovered(const Entity& entity, float seconds) {
         const float start = entity.X();
         Run(seconds);
         return entity.DistanceInX(start);
     }
-    void clear() {
+    void startAfresh() {
         LoadWorld(R"({"time": 8, "entities": []})");
         HoldHour(8);
     }
@@ -35,13 +29,13 @@ TEST_F(Herds, EachStopsForWhatItLikesAndThenWalksOn) {
     };
     for (const auto& scene : cases) {
         SCOPED_TRACE(std::string(scene.animal.Text()) + " at " + std::string(scene.thing.Text()));
-        clear();
+        startAfresh();
         Animal& animal = PutAnimal(scene.animal, 700);
         Put(scene.thing, scene.x, -1);
-        EXPECT_TRUE(comesToShow(animal, scene.animation, 12));
+        EXPECT_TRUE(ComesToShow(animal, scene.animation, 12));
         Run(0.2F);
         EXPECT_EQ(animal.sprite->AnimationName(), scene.animation);
-        EXPECT_TRUE(comesToShow(animal, "walk"));
+        EXPECT_TRUE(ComesToShow(animal, "walk", 6));
         EXPECT_TRUE(RunUntil(6, [&] { return std::abs(animal.speed.x) > 50; }));
     }
 }
@@ -54,12 +48,12 @@ TEST_F(Herds, EachAnswersATap) {
                  {"raccoon", "scared"}, {"tiger", "scared"},      {"wolf", "scared"}};
     for (const auto& [type, animation] : cases) {
         SCOPED_TRACE(type.Text());
-        clear();
+        startAfresh();
         Animal& animal = PutAnimal(type, 1000);
         Run(1);
         TapOn(animal);
-        EXPECT_TRUE(comesToShow(animal, animation, 1));
-        EXPECT_TRUE(comesToShow(animal, "walk"));
+        EXPECT_TRUE(ComesToShow(animal, animation, 1));
+        EXPECT_TRUE(ComesToShow(animal, "walk", 6));
     }
 }
 
@@ -71,7 +65,7 @@ TEST_F(Herds, HornsAndFeetSendThingsFlying) {
         {"stork", "beachball"},    {"tiger", "beachball"}};
     for (const auto& [type, thingType] : cases) {
         SCOPED_TRACE(std::string(type.Text()) + " at " + std::string(thingType.Text()));
-        clear();
+        startAfresh();
         PutAnimal(type, 700);
         Entity& thing = Put(thingType, 1100);
         Run(0.5F);
@@ -84,12 +78,12 @@ TEST_F(Herds, HornsAndFeetSendThingsFlying) {
 TEST_F(Herds, TheOxChargesAtRedAndCalmsDownWithoutIt) {
     Animal& ox = PutAnimal("ox", 700);
     Entity& red = Put("redblock", 1200);
-    ASSERT_TRUE(comesToFeel(ox, moods::angry));
-    ASSERT_TRUE(comesToShow(ox, "headbutt"));
+    ASSERT_TRUE(ComesToFeel(ox, moods::angry, 6));
+    ASSERT_TRUE(ComesToShow(ox, "headbutt", 6));
     EXPECT_GT(ox.speed.x, 120);
     red.destroy = true;
-    EXPECT_FALSE(comesToFeel(ox, moods::normal, 0.9F));
-    EXPECT_TRUE(comesToFeel(ox, moods::normal, 0.2F));
+    EXPECT_FALSE(ComesToFeel(ox, moods::normal, 0.9F));
+    EXPECT_TRUE(ComesToFeel(ox, moods::normal, 0.2F));
 }
 
 TEST_F(Herds, AFrightMakesTheGazelleBoltAndABugMakesTheTallShakeTheirHeads) {
@@ -98,11 +92,11 @@ TEST_F(Herds, AFrightMakesTheGazelleBoltAndABugMakesTheTallShakeTheirHeads) {
     TapOn(gazelle);
     EXPECT_GT(distanceCovered(gazelle, 2), 400);
     for (const Name type : {Name("giraffe"), Name("stork")}) {
-        clear();
+        startAfresh();
         Animal& animal = PutAnimal(type, 900);
         Entity& bug = PutAt("wasp", {1500, 200});
         animal.Frighten(&bug);
-        EXPECT_TRUE(comesToShow(animal, "headshake", 1));
+        EXPECT_TRUE(ComesToShow(animal, "headshake", 1));
         bug.destroy = true;
         Step(2);
         EXPECT_GT(animal.persistent.sprintBump, 3);
@@ -115,29 +109,29 @@ TEST_F(Herds, TheGiraffeAndTheWolfDanceToTheRadio) {
     Animal& wolf = PutAnimal("wolf", 1100);
     Step(2);
     if (radio.mood != moods::on) TapOn(radio);
-    EXPECT_TRUE(comesToShow(giraffe, "dance"));
-    EXPECT_TRUE(comesToShow(wolf, "dance"));
+    EXPECT_TRUE(ComesToShow(giraffe, "dance", 6));
+    EXPECT_TRUE(ComesToShow(wolf, "dance", 6));
     radio.destroy = true;
-    EXPECT_TRUE(comesToShow(wolf, "walk", 1));
+    EXPECT_TRUE(ComesToShow(wolf, "walk", 1));
 }
 
 TEST_F(Herds, TheHorseShakesDownOnlyAnAppleThatIsNearlyRipe) {
     for (const auto& [wait, apples] : {std::pair{3.0F, 1}, {9.0F, 0}}) {
-        clear();
+        startAfresh();
         Animal& horse = PutAnimal("horse", 800);
         auto& tree = dynamic_cast<AppleTree&>(Put("appletree", 1000));
-        ASSERT_TRUE(comesToShow(horse, "headshake"));
+        ASSERT_TRUE(ComesToShow(horse, "headshake", 6));
         tree.appleTime = wait;
         EXPECT_EQ(RunUntil(1.5F, [&] { return Count("apple") > 0; }), apples == 1);
         EXPECT_GE(tree.appleTime, 4);
-        EXPECT_TRUE(comesToShow(horse, "walk", 1));
+        EXPECT_TRUE(ComesToShow(horse, "walk", 1));
     }
 }
 
 TEST_F(Herds, TheHorseJumpsOntoAStumpAndPosesOnTopOfIt) {
     Animal& horse = PutAnimal("horse", 700);
     Entity& stump = Put("stump", 1100);
-    ASSERT_TRUE(comesToFeel(horse, moods::stand, 8));
+    ASSERT_TRUE(ComesToFeel(horse, moods::stand, 8));
     Run(0.5F);
     EXPECT_EQ(horse.Ground(), &stump);
 }
@@ -145,10 +139,10 @@ TEST_F(Herds, TheHorseJumpsOntoAStumpAndPosesOnTopOfIt) {
 TEST_F(Herds, TheHorseTurnsToATelevisionBehindItAndSitsDown) {
     Animal& horse = PutAnimal("horse", 1000);
     Entity& tv = Put("tv", 800);
-    ASSERT_TRUE(comesToShow(horse, "sit"));
+    ASSERT_TRUE(ComesToShow(horse, "sit", 6));
     EXPECT_TRUE(horse.Faces(tv.X()));
     tv.destroy = true;
-    EXPECT_TRUE(comesToShow(horse, "walk", 1));
+    EXPECT_TRUE(ComesToShow(horse, "walk", 1));
 }
 
 TEST_F(Herds, TheHorseNeighsOncePerTap) {
@@ -162,12 +156,12 @@ TEST_F(Herds, TheHorseNeighsOncePerTap) {
 
 TEST_F(Herds, ThePandaDozesByTurnsAndATapDoesNotRouseIt) {
     Animal& panda = PutAnimal("panda", 900);
-    EXPECT_FALSE(comesToFeel(panda, moods::sleeping, 2.9F));
-    ASSERT_TRUE(comesToFeel(panda, moods::sleeping, 0.2F));
+    EXPECT_FALSE(ComesToFeel(panda, moods::sleeping, 2.9F));
+    ASSERT_TRUE(ComesToFeel(panda, moods::sleeping, 0.2F));
     TapOn(panda);
     EXPECT_LT(distanceCovered(panda, 1.5F), 3);
     EXPECT_TRUE(panda.isSleeping);
-    EXPECT_TRUE(comesToFeel(panda, moods::normal, 4));
+    EXPECT_TRUE(ComesToFeel(panda, moods::normal, 4));
 }
 
 TEST_F(Herds, ThePandaJumpsForALowHiveAndStaresAtAHighOne) {
@@ -176,40 +170,40 @@ TEST_F(Herds, ThePandaJumpsForALowHiveAndStaresAtAHighOne) {
     Earn("beehive");
     EXPECT_TRUE(RunUntil(3, [&] { return jumper.Y() < groundY - 150; }));
 
-    clear();
+    startAfresh();
     Animal& gazer = PutAnimal("panda", 900);
     Entity& hive = PutAt("beehive", {1020, 300});
-    ASSERT_TRUE(comesToShow(gazer, "stare"));
+    ASSERT_TRUE(ComesToShow(gazer, "stare", 6));
     EXPECT_LT(distanceCovered(gazer, 8), 30);
     EXPECT_EQ(gazer.mood, moods::stare);
     hive.destroy = true;
-    EXPECT_TRUE(comesToFeel(gazer, moods::normal, 0.1F));
+    EXPECT_TRUE(ComesToFeel(gazer, moods::normal, 0.1F));
 }
 
 TEST_F(Herds, TheStorkLooksDownOnceInItsLife) {
     Animal& stork = PutAnimal("stork", 900);
     Put("snail", 1100, -1);
-    ASSERT_TRUE(comesToFeel(stork, moods::lookDown));
-    ASSERT_TRUE(comesToFeel(stork, moods::normal, 2.1F));
+    ASSERT_TRUE(ComesToFeel(stork, moods::lookDown, 6));
+    ASSERT_TRUE(ComesToFeel(stork, moods::normal, 2.1F));
     SaveAndLoad();
     Animal& restored = *Animal::From(*Find("stork"));
     Put("snail", restored.X() + restored.Forward({150, 0}).x, -restored.lookDirection);
-    EXPECT_FALSE(comesToFeel(restored, moods::lookDown));
+    EXPECT_FALSE(ComesToFeel(restored, moods::lookDown, 6));
 }
 
 TEST_F(Herds, TheTigerStopsRoaringWhenItsHillGoes) {
     Animal& tiger = PutAnimal("tiger", 700);
     Entity& hill = Put("hill", 1100);
-    ASSERT_TRUE(comesToShow(tiger, "idle", 12));
+    ASSERT_TRUE(ComesToShow(tiger, "idle", 12));
     EXPECT_LT(tiger.DistanceInX(hill.X()), 70);
     hill.destroy = true;
-    EXPECT_TRUE(comesToShow(tiger, "walk", 0.5F));
+    EXPECT_TRUE(ComesToShow(tiger, "walk", 0.5F));
 }
 
 TEST_F(Herds, ThePeacocksFanTurnsAWolfAway) {
     Animal& peacock = PutAnimal("peacock", 900);
     Animal& wolf = PutAnimal("wolf", 1300, -1);
-    ASSERT_TRUE(comesToFeel(peacock, moods::scared));
+    ASSERT_TRUE(ComesToFeel(peacock, moods::scared, 6));
     EXPECT_TRUE(RunUntil(0.5F, [&] { return wolf.FacesAwayFrom(peacock.X()); }));
 }
 
@@ -226,7 +220,7 @@ bool isAloft(const Entity& entity) {
 TEST_F(Herds, ThePeacockAndTheGorillaVisitATreeOnceAndStayUpThroughASave) {
     for (const Name type : {Name("peacock"), Name("gorilla")}) {
         SCOPED_TRACE(type.Text());
-        clear();
+        startAfresh();
         Animal& animal = PutAnimal(type, 750);
         Put("palmtree", 1000);
         ASSERT_TRUE(RunUntil(6, [&] { return isAloft(animal); }));
@@ -249,7 +243,7 @@ TEST_F(Herds, WhoeverLosesItsPerchOnTheWayUpOrOnTopComesDownAndWalksOn) {
     for (const Name type : {Name("peacock"), Name("gorilla")}) {
         for (const auto& [delay, removed] : {std::pair{0.2F, true}, {1.0F, true}, {1.0F, false}}) {
             SCOPED_TRACE(std::string(type.Text()) + " after " + std::to_string(delay));
-            clear();
+            startAfresh();
             Animal& animal = PutAnimal(type, 750);
             Entity& tree = Put("palmtree", 1000);
             ASSERT_TRUE(RunUntil(6, [&] { return animal.Y() < groundY - animal.Radius() - 10; }));
@@ -267,17 +261,17 @@ TEST_F(Herds, WhoeverLosesItsPerchOnTheWayUpOrOnTopComesDownAndWalksOn) {
 TEST_F(Herds, TheGorillaHurlsAnAnimalForwardsAndLetsGoOfItIfInterrupted) {
     for (const Name type : {Name("hedgehog"), Name("gazelle"), Name("zebra"), Name("giraffe")}) {
         SCOPED_TRACE(type.Text());
-        clear();
+        startAfresh();
         PutAnimal("gorilla", 800);
         Animal& victim = PutAnimal(type, 1100, -1);
         ASSERT_TRUE(RunUntil(8, [&] { return victim.Y() < 550; }));
         EXPECT_GT(victim.speed.x, 0);
         EXPECT_TRUE(isFree(victim));
     }
-    clear();
+    startAfresh();
     Animal& gorilla = PutAnimal("gorilla", 800);
     Animal& victim = PutAnimal("gazelle", 1100, -1);
-    ASSERT_TRUE(comesToShow(gorilla, "toss"));
+    ASSERT_TRUE(ComesToShow(gorilla, "toss", 6));
     HoldHour(23);
     Run(2);
     EXPECT_TRUE(isFree(victim));
@@ -288,24 +282,24 @@ TEST_F(Herds, TheGorillaHurlsAnAnimalForwardsAndLetsGoOfItIfInterrupted) {
 TEST_F(Herds, TheRaccoonCarriesEveryKindOfGemHomeFearlessly) {
     for (const Name type : {Name("ruby"), Name("emerald"), Name("pearl"), Name("turquoise")}) {
         SCOPED_TRACE(type.Text());
-        clear();
+        startAfresh();
         Animal& raccoon = PutAnimal("raccoon", 3200, -1);
         const Ref<> gem = Put(type, 2900);
-        ASSERT_TRUE(comesToFeel(raccoon, moods::staring));
-        ASSERT_TRUE(comesToFeel(raccoon, moods::carrying, 4));
+        ASSERT_TRUE(ComesToFeel(raccoon, moods::staring, 6));
+        ASSERT_TRUE(ComesToFeel(raccoon, moods::carrying, 4));
         raccoon.Clicked();
         HoldHour(12);
         EXPECT_TRUE(RunUntil(15, [&] { return !gem || raccoon.mood != moods::carrying; }));
         EXPECT_FALSE(gem);
         EXPECT_NEAR(raccoon.X(), 3900, 51);
-        EXPECT_TRUE(comesToFeel(raccoon, moods::sleeping, 1));
+        EXPECT_TRUE(ComesToFeel(raccoon, moods::sleeping, 1));
     }
 }
 
 TEST_F(Herds, AGemStaysInThePawsThroughASaveAndFallsWhenTheRaccoonGoes) {
     Animal& raccoon = PutAnimal("raccoon", 900);
     Put("emerald", 1100);
-    ASSERT_TRUE(comesToFeel(raccoon, moods::carrying));
+    ASSERT_TRUE(ComesToFeel(raccoon, moods::carrying, 6));
     SaveAndLoad();
     Run(2);
     Entity& gem = *Find("emerald");

@@ -11,7 +11,7 @@ TEST_F(HippoTest, ItBathesInTheRiverWithSplashesAndWalksOn) {
     OpenAllLevels();
     LookAt(plan::riverX + 200);
     Animal& hippo = PutAnimal("hippo", plan::riverX - 100);
-    ASSERT_TRUE(RunUntil(10, [&] { return hippo.mood == moods::happy; }));
+    ASSERT_TRUE(ComesToFeel(hippo, moods::happy, 10));
     Run(4.5F);
     EXPECT_EQ(hippo.mood, moods::happy);
     EXPECT_NEAR(hippo.speed.x, 0, 1);

@@ -63,7 +63,7 @@ TEST_F(HopperTest, TheDesertRatHopsAwayFromAFox) {
 TEST_F(HopperTest, TheKangarooKicksWhoeverIsInFrontAndCowersBeforeAPredator) {
     Animal& kangaroo = restingKangaroo();
     Animal& chimp = PutAnimal("chimp", kangaroo.X() + kangaroo.Forward({110, 0}).x, -kangaroo.lookDirection);
-    EXPECT_TRUE(RunUntil(1, [&] { return kangaroo.sprite->AnimationName() == "attack"; }));
+    EXPECT_TRUE(ComesToShow(kangaroo, "attack", 1));
     EXPECT_TRUE(RunUntil(1, [&] { return chimp.speed.y < -70; }));
     chimp.destroy = true;
 

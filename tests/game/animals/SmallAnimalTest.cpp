@@ -3,25 +3,13 @@
 namespace qalam {
 namespace {
 
-/// The scorpion is up, and everyone else is not yet in bed.
-constexpr Hour dusk = 20.5F;
-
 class SmallAnimalTest : public WorldFixture {
 protected:
-    bool reaches(const Animal& animal, const Name& mood, float seconds) {
-        return RunUntil(seconds, [&] { return animal.mood == mood; });
-    }
-
     /// Snakes nap by their ids.
     Animal& wakefulSnake(float x) {
         Animal& snake = PutAnimal("snake", x);
         HoldHour(snake.SleepyTime(8) ? 5 : 8);
         return snake;
-    }
-
-    void clear() {
-        GetGame().EffectEntities([](Entity& entity) { entity.destroy = true; });
-        Step();
     }
 };
 
@@ -33,7 +21,7 @@ TEST_F(SmallAnimalTest, EachCoversGround) {
         Run(6);
         EXPECT_GT(animal.X(), 690) << type.Text();
         EXPECT_NEAR(animal.Y() + animal.Radius(), groundY, 3) << type.Text();
-        clear();
+        ClearWorld();
     }
 }
 
@@ -44,11 +32,11 @@ TEST_F(SmallAnimalTest, ThoseWithAShellHideUntilAPredatorHasPassed) {
           std::pair(Name("snail"), moods::HideInShell)}) {
         Animal& animal = PutAnimal(type, 900);
         Animal& scorpion = PutAnimal("scorpion", 1150, -1);
-        ASSERT_TRUE(reaches(animal, hidden, 4)) << type.Text();
+        ASSERT_TRUE(ComesToFeel(animal, hidden, 4)) << type.Text();
         scorpion.destroy = true;
-        EXPECT_FALSE(reaches(animal, moods::normal, 0.9F)) << type.Text();
-        EXPECT_TRUE(reaches(animal, moods::normal, 0.3F)) << type.Text();
-        clear();
+        EXPECT_FALSE(ComesToFeel(animal, moods::normal, 0.9F)) << type.Text();
+        EXPECT_TRUE(ComesToFeel(animal, moods::normal, 0.3F)) << type.Text();
+        ClearWorld();
     }
 }
 
@@ -61,23 +49,23 @@ TEST_F(SmallAnimalTest, ATapStartsATrickThatEndsInAWalk) {
         Run(1);
         animal.Clicked();
         EXPECT_TRUE(RunUntil(1, [&] { return animal.sprite->AnimationName() == trick; })) << type.Text();
-        EXPECT_TRUE(RunUntil(3.5F, [&] { return animal.sprite->AnimationName() == "walk"; })) << type.Text();
-        clear();
+        EXPECT_TRUE(ComesToShow(animal, "walk", 3.5F)) << type.Text();
+        ClearWorld();
     }
 }
 
 TEST_F(SmallAnimalTest, TheArmadilloWalksUpAHillAndRollsDownIt) {
     Entity& hill = Put("hill", 1300);
     Animal& armadillo = PutAnimal("armadillo", 950);
-    ASSERT_TRUE(reaches(armadillo, moods::rolling, 10));
+    ASSERT_TRUE(ComesToFeel(armadillo, moods::rolling, 10));
     EXPECT_NEAR(armadillo.X(), hill.X(), 80);
-    ASSERT_TRUE(reaches(armadillo, moods::normal, 5));
+    ASSERT_TRUE(ComesToFeel(armadillo, moods::normal, 5));
     EXPECT_GT(armadillo.X(), hill.X() + hill.data.width / 2);
 }
 
 TEST_F(SmallAnimalTest, TheArmadilloNapsByATree) {
     Put("tree", 1200);
-    EXPECT_TRUE(reaches(PutAnimal("armadillo", 1000), moods::sleeping, 6));
+    EXPECT_TRUE(ComesToFeel(PutAnimal("armadillo", 1000), moods::sleeping, 6));
 }
 
 TEST_F(SmallAnimalTest, TheArmadilloKicksABall) {
@@ -95,7 +83,7 @@ TEST_F(SmallAnimalTest, TheArmadilloAndTheSkunkStopToWatchTelevision) {
             << type.Text();
         tv.destroy = true;
         EXPECT_TRUE(RunUntil(2, [&] { return viewer.speed.x > 20; })) << type.Text();
-        clear();
+        ClearWorld();
     }
 }
 
@@ -105,10 +93,10 @@ TEST_F(SmallAnimalTest, TheTurtleRollsAwayInTheWindThroughASave) {
     Run(3);
     SaveAndLoad();
     Run(3);
-    auto& turtle = dynamic_cast<Animal&>(*Find("turtle"));
+    auto& turtle = FindAnimal("turtle");
     EXPECT_EQ(turtle.mood, moods::rolling);
     EXPECT_GT(turtle.speed.x, 2 * turtle.actions->maxSpeed);
-    EXPECT_TRUE(reaches(turtle, moods::normal, 10));
+    EXPECT_TRUE(ComesToFeel(turtle, moods::normal, 10));
 }
 
 TEST_F(SmallAnimalTest, ARollingSnailBowlsAnotherAnimalOver) {
@@ -139,7 +127,7 @@ TEST_F(SmallAnimalTest, TheSnakeTurnsFromABigAnimalAndFromARunningTelevision) {
         if (other.Is(classes::tv)) other.Clicked();
         EXPECT_TRUE(RunUntil(5, [&] { return snake.lookDirection == -1 && snake.persistent.frightener.Is(other); }))
             << scary.Text();
-        clear();
+        ClearWorld();
     }
 }
 
@@ -150,7 +138,7 @@ TEST_F(SmallAnimalTest, TheSkunkTurnsItsBackToSprayAndTheScorpionPlaysDead) {
     ASSERT_TRUE(RunUntil(5, [&] { return Find("stinkycloud"); }));
     EXPECT_EQ(skunk.lookDirection, -1);
     EXPECT_GT(Find("stinkycloud")->X(), skunk.X());
-    EXPECT_TRUE(reaches(scorpion, moods::dead, 2));
+    EXPECT_TRUE(ComesToFeel(scorpion, moods::dead, 2));
 }
 
 TEST_F(SmallAnimalTest, ASkunkHasOneCloudAtATimeEvenAfterASave) {

@@ -5,10 +5,6 @@ namespace {
 
 class WoodlandTest : public WorldFixture {
 protected:
-    bool shows(const Entity& entity, const Name& animation, float within) {
-        return RunUntil(within, [&] { return entity.sprite->AnimationName() == animation; });
-    }
-
     bool rises(const Entity& entity, float height, float within) {
         return RunUntil(within, [&] { return entity.Y() + entity.Radius() < groundY - height; });
     }
@@ -60,18 +56,16 @@ TEST_F(WoodlandTest, ATappedSleeperShowsItsWholeTrickAndNodsOffAgain) {
         Name type, trick;
         Hour bedtime;
         float seconds;
-    } cases[] = {{"chimp", "dance", 23, 3.5F},
-                 {"giraffe", "dance", 23, 3.5F},
-                 {"bear", "jump", 23, 0.7F}};
+    } cases[] = {{"chimp", "dance", 23, 3.5F}, {"giraffe", "dance", 23, 3.5F}, {"bear", "jump", 23, 0.7F}};
     for (const auto& [type, trick, bedtime, seconds] : cases) {
         SCOPED_TRACE(type.Text());
         HoldHour(bedtime);
         Animal& sleeper = PutAnimal(type, 900);
-        ASSERT_TRUE(shows(sleeper, "sleep", 4));
+        ASSERT_TRUE(ComesToShow(sleeper, "sleep", 4));
         sleeper.Clicked();
         Run(seconds);
         EXPECT_EQ(sleeper.sprite->AnimationName(), trick);
-        EXPECT_TRUE(shows(sleeper, "sleep", 5));
+        EXPECT_TRUE(ComesToShow(sleeper, "sleep", 5));
         sleeper.destroy = true;
     }
 }
@@ -95,11 +89,11 @@ TEST_F(WoodlandTest, NappersNapForThreeSecondsAtWhatMakesThemDrowsy) {
 TEST_F(WoodlandTest, TheBearStopsAtFlowersAndKicksABall) {
     Animal& bear = PutAnimal("bear", 600);
     Entity& flowers = Put("lavenders", 1250);
-    ASSERT_TRUE(shows(bear, "idle", 10));
+    ASSERT_TRUE(ComesToShow(bear, "idle", 10));
     Run(1.2F);
     EXPECT_NEAR(bear.speed.x, 0, 1);
     EXPECT_LT(bear.DistanceInX(flowers.X()), 200);
-    EXPECT_TRUE(shows(bear, "walk", 1.5F));
+    EXPECT_TRUE(ComesToShow(bear, "walk", 1.5F));
 
     Entity& ball = Put("beachball", 1500);
     EXPECT_TRUE(rises(ball, 50, 10));
@@ -109,7 +103,7 @@ TEST_F(WoodlandTest, TheChimpPunchesSmallAnimals) {
     for (const char* type : {"hedgehog", "caterpillar"}) {
         Animal& chimp = PutAnimal("chimp", 900);
         Animal& small = PutAnimal(Name(type), 1100, -1);
-        EXPECT_TRUE(shows(chimp, "punch", 3)) << type;
+        EXPECT_TRUE(ComesToShow(chimp, "punch", 3)) << type;
         EXPECT_TRUE(rises(small, 15, 1)) << type;
         chimp.destroy = small.destroy = true;
     }
@@ -123,10 +117,10 @@ TEST_F(WoodlandTest, TheAlligatorTurnsOnPreyAndKeepsHoursOfItsOwn) {
 
     alligator.lookDirection = 1;
     Animal& zebra = PutAnimal("zebra", 760, -1);
-    EXPECT_TRUE(shows(alligator, "scary", 2));
+    EXPECT_TRUE(ComesToShow(alligator, "scary", 2));
     EXPECT_EQ(alligator.lookDirection, -1);
     zebra.destroy = true;
-    EXPECT_TRUE(shows(alligator, "walk", 2));
+    EXPECT_TRUE(ComesToShow(alligator, "walk", 2));
 }
 
 TEST_F(WoodlandTest, TheBearJumpsAtEveryTap) {
@@ -151,13 +145,13 @@ TEST_F(WoodlandTest, TheHedgehogCurlsUpAtATapOrAPredatorAndThenWalksOn) {
     Run(0.5F);
     TapOn(hedgehog);
     EXPECT_TRUE(rises(hedgehog, 15, 0.5F));
-    EXPECT_TRUE(shows(hedgehog, "scared", 1));
-    EXPECT_TRUE(shows(hedgehog, "walk", 3));
+    EXPECT_TRUE(ComesToShow(hedgehog, "scared", 1));
+    EXPECT_TRUE(ComesToShow(hedgehog, "walk", 3));
 
     Animal& fox = PutAnimal("fox", hedgehog.X() + 250, -1);
-    EXPECT_TRUE(shows(hedgehog, "scared", 4));
+    EXPECT_TRUE(ComesToShow(hedgehog, "scared", 4));
     fox.destroy = true;
-    EXPECT_TRUE(shows(hedgehog, "walk", 3));
+    EXPECT_TRUE(ComesToShow(hedgehog, "walk", 3));
 }
 
 TEST_F(WoodlandTest, TheCaterpillarClimbsATreeAndLetsGoAtATap) {

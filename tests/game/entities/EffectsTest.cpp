@@ -186,8 +186,8 @@ TEST_F(Effects, TheDragonFrightensWhomItPassesAndBreathesFireAtATap) {
     EXPECT_NEAR(dragon.X(), zebra.X(), 10);
 
     TapOn(dragon);
-    EXPECT_TRUE(RunUntil(1, [&] { return dragon.sprite->AnimationName() == "attack"; }));
-    EXPECT_TRUE(RunUntil(3, [&] { return dragon.sprite->AnimationName() == "fly"; }));
+    EXPECT_TRUE(ComesToShow(dragon, "attack", 1));
+    EXPECT_TRUE(ComesToShow(dragon, "fly", 3));
 }
 
 TEST_F(Effects, ThePaperPlaneStaysInTheSkyWhateverTheHour) {
@@ -213,7 +213,7 @@ TEST_F(Effects, EveryTapMakesTheBoatLeapAndSplashOnce) {
 
 TEST_F(Effects, TheWhaleStopsToSpoutAndATapMeanwhileMakesItSpoutAgain) {
     Entity& whale = Earn("whale");
-    ASSERT_TRUE(RunUntil(3.1F, [&] { return whale.sprite->AnimationName() == "fountain"; }));
+    ASSERT_TRUE(ComesToShow(whale, "fountain", 3.1F));
     const float x = whale.X();
     tap(*whale.object);
     Run(3);

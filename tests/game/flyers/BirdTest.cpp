@@ -4,22 +4,14 @@
 namespace qalam {
 namespace {
 
-constexpr Vec2 midAir{World::centreX, 384};
 constexpr Vec2 besideHomeTree{3500, 384};
 constexpr Hour night = 23;
 
 /// Each scene is played with several seeds, since a bird chooses its own way.
-class BirdTest : public testing::TestWithParam<int>, public World {
+class BirdTest : public SeededWorldFixture {
 protected:
-    using World::Run;
-
-    BirdTest() : World({.seed = static_cast<std::uint64_t>(GetParam())}) {}
-
     Bird& release(const Name& type, Vec2 position = midAir) { return dynamic_cast<Bird&>(PutAt(type, position)); }
     Bird& find(const Name& type) { return dynamic_cast<Bird&>(*Find(type)); }
-    bool reaches(const Bird& bird, const Name& mood, float seconds) {
-        return RunUntil(seconds, [&] { return bird.mood == mood; });
-    }
     bool isTaken(const Entity& entity, float seconds) {
         return RunUntil(seconds, [&] { return static_cast<bool>(entity.carrier); });
     }
@@ -27,7 +19,7 @@ protected:
     Bird& owlAsleepInTheHomeTree() {
         OpenAllLevels();
         Bird& owl = release("owl", besideHomeTree);
-        EXPECT_TRUE(reaches(owl, moods::sleeping, 15));
+        EXPECT_TRUE(ComesToFeel(owl, moods::sleeping, 15));
         Run(1);
         return owl;
     }
@@ -54,7 +46,7 @@ TEST_P(BirdTest, TheOwlSleepsInTheHomeTreeThroughASaveAndFliesAtDusk) {
     EXPECT_LT((owl.Position() - perched).Length(), 1);
 
     HoldHour(night);
-    ASSERT_TRUE(reaches(owl, moods::flying, 3));
+    ASSERT_TRUE(ComesToFeel(owl, moods::flying, 3));
     EXPECT_EQ(owl.body->GravityScale(), 1);
     EXPECT_TRUE(RunUntil(15, [&] { return (owl.Position() - perched).Length() > 100; }));
 }
@@ -66,11 +58,11 @@ TEST_P(BirdTest, AFrightenedSleeperGetsItsGravityAndItsWingsBack) {
     EXPECT_EQ(owl.body->GravityScale(), 1);
     Run(1.5F);
     EXPECT_EQ(owl.sprite->AnimationName(), Name("flight"));
-    EXPECT_TRUE(reaches(owl, moods::sleeping, 20));
+    EXPECT_TRUE(ComesToFeel(owl, moods::sleeping, 20));
 }
 
 TEST_P(BirdTest, ABirdWithNoPerchSleepsSoundlyOnTheGround) {
-    ASSERT_TRUE(reaches(release("owl"), moods::sleeping, 10));
+    ASSERT_TRUE(ComesToFeel(release("owl"), moods::sleeping, 10));
     SaveAndLoad();
     EXPECT_FALSE(RunUntil(3, [&] { return find("owl").mood != moods::sleeping; }));
 }
@@ -97,7 +89,7 @@ TEST_P(BirdTest, ASleeperWhoseTreeIsTakenAwayComesDownToTheGround) {
     Entity& tree = Put("tree", 1100);
     Step();
     Bird& owl = release("owl", tree.perch->GetGamePosition() - Vec2{60, 120});
-    ASSERT_TRUE(reaches(owl, moods::sleeping, 15));
+    ASSERT_TRUE(ComesToFeel(owl, moods::sleeping, 15));
     ASSERT_TRUE(owl.lastPerch.Is(tree));
     tree.destroy = true;
     EXPECT_TRUE(RunUntil(10, [&] { return owl.mood == moods::sleeping && owl.Y() > groundY - 40; }));
@@ -115,9 +107,9 @@ TEST_P(BirdTest, ATappedOwlLetsGoAndFallsForAMoment) {
 
 TEST_P(BirdTest, TheFalconClimbsDivesAndPullsOutAboveTheGround) {
     Bird& falcon = release("falcon");
-    ASSERT_TRUE(reaches(falcon, moods::diving, 12));
+    ASSERT_TRUE(ComesToFeel(falcon, moods::diving, 12));
     EXPECT_LT(falcon.Y(), 200);
-    ASSERT_TRUE(reaches(falcon, moods::flying, 3));
+    ASSERT_TRUE(ComesToFeel(falcon, moods::flying, 3));
     EXPECT_GT(falcon.speed.y, 300);
     EXPECT_FALSE(RunUntil(2, [&] { return falcon.Ground(); }));
 }
@@ -126,7 +118,7 @@ TEST_P(BirdTest, ATappedFalconDivesFromWhereItIsUnlessThatIsTooLow) {
     for (const auto& [tappedAt, divesAt] : {std::pair(350.0F, 350.0F), std::pair(550.0F, 200.0F)}) {
         Bird& falcon = release("falcon", {centreX, tappedAt});
         falcon.Clicked();
-        ASSERT_TRUE(reaches(falcon, moods::diving, 5));
+        ASSERT_TRUE(ComesToFeel(falcon, moods::diving, 5));
         EXPECT_NEAR(falcon.Y(), divesAt, 5);
     }
 }
@@ -185,7 +177,7 @@ TEST_P(BirdTest, TheHoopoeFliesUpFromAPredatorAndWalksAgain) {
 TEST_P(BirdTest, TheHummingbirdHoversAtTheLavendersBlossoms) {
     Entity& lavender = Put("lavenders", 1300);
     Bird& bird = release("hummingbird");
-    ASSERT_TRUE(reaches(bird, moods::hover, 40));
+    ASSERT_TRUE(ComesToFeel(bird, moods::hover, 40));
     Run(2);
     EXPECT_FALSE(RunUntil(1.5F, [&] { return bird.Ground() || !bird.IsNear(lavender, {80, 100}); }));
 }
@@ -194,10 +186,10 @@ TEST_P(BirdTest, TheHummingbirdSitsOutTheRain) {
     OpenAllLevels();
     Bird& bird = release("hummingbird", besideHomeTree);
     GetGame().SetWeather(weathers::rain);
-    ASSERT_TRUE(reaches(bird, moods::perched, 15));
-    EXPECT_FALSE(reaches(bird, moods::flying, 5));
+    ASSERT_TRUE(ComesToFeel(bird, moods::perched, 15));
+    EXPECT_FALSE(ComesToFeel(bird, moods::flying, 5));
     GetGame().SetWeather(weathers::clear);
-    EXPECT_TRUE(reaches(bird, moods::flying, 0.1F));
+    EXPECT_TRUE(ComesToFeel(bird, moods::flying, 0.1F));
 }
 
 TEST_P(BirdTest, TheHummingbirdsTargetsStayInsideTheOpenWorld) {

@@ -5,7 +5,6 @@ namespace qalam {
 namespace {
 
 constexpr Name insects[] = {"butterfly", "firefly", "fly", "ladybug", "mosquito", "wasp"};
-constexpr Vec2 midAir{World::centreX, 384};
 
 using InsectTest = WorldFixture;
 
@@ -46,7 +45,7 @@ TEST_F(InsectTest, ASavedInsectKeepsWhatIsLeftOfItsLife) {
 TEST_F(InsectTest, TheLadybugRestsOnTheGroundAndFliesOnEvenAtNight) {
     HoldHour(23);
     Entity& ladybug = PutAt("ladybug", midAir);
-    ASSERT_TRUE(RunUntil(15, [&] { return ladybug.mood == moods::perched; }));
+    ASSERT_TRUE(ComesToFeel(ladybug, moods::perched, 15));
     Run(1);
     EXPECT_NEAR(ladybug.Y() + ladybug.Radius(), groundY, 2);
     EXPECT_EQ(ladybug.sprite->AnimationName(), Name("idle"));
@@ -59,7 +58,7 @@ TEST(Teasers, FrightenASleepingDonkey) {
             World world({.seed = seed});
             world.HoldHour(23);
             Animal& donkey = world.PutAnimal("donkey", 1250);
-            Entity& insect = world.PutAt(type, midAir);
+            Entity& insect = world.PutAt(type, World::midAir);
             EXPECT_TRUE(world.RunUntil(30, [&] { return donkey.persistent.frightener.Is(insect); }))
                 << type.Text() << seed;
         }

@@ -6,20 +6,20 @@ namespace {
 class Machines : public ObjectFixture {
 protected:
     /// Lets a gecko walk into a new cage or wheel.
-    Animal& Trap(const Name& machine) {
+    Animal& trap(const Name& machine) {
         Put(machine, centreX);
         Animal& gecko = PutAnimal("gecko", centreX - 120);
         EXPECT_TRUE(RunUntil(4, [&] { return gecko.persistent.IsCaged; })) << machine.Text();
         return gecko;
     }
 
-    static bool IsFree(const Animal& animal) {
+    static bool isFree(const Animal& animal) {
         return !animal.persistent.IsCaged && !animal.carrier && animal.persistent.canSleep;
     }
 };
 
 TEST_F(Machines, TheCageHoldsASleeperForFiveSecondsThroughFrightAndSave) {
-    Animal& gecko = Trap("cage");
+    Animal& gecko = trap("cage");
     Run(1);
     gecko.Frighten();
     Run(1);
@@ -29,14 +29,14 @@ TEST_F(Machines, TheCageHoldsASleeperForFiveSecondsThroughFrightAndSave) {
     EXPECT_TRUE(loaded.persistent.IsCaged && loaded.isSleeping);
     EXPECT_NEAR(loaded.X(), centreX, 2);
     Run(2);
-    EXPECT_TRUE(IsFree(loaded));
+    EXPECT_TRUE(isFree(loaded));
     EXPECT_GT(loaded.DistanceInX(centreX), 100);
 }
 
 TEST_F(Machines, ATapOpensTheCageWhichThenPausesBeforeItTakesAnother) {
-    const Animal& first = Trap("cage");
+    const Animal& first = trap("cage");
     Tap(OnScreen(Find("cage")->Position() - Vec2{0, 40}));
-    EXPECT_TRUE(IsFree(first));
+    EXPECT_TRUE(isFree(first));
     Run(1.5F);
     Animal& second = PutAnimal("gecko", centreX);
     second.persistent.canWalk = false;
@@ -47,7 +47,7 @@ TEST_F(Machines, ATapOpensTheCageWhichThenPausesBeforeItTakesAnother) {
 }
 
 TEST_F(Machines, TheWheelRunsASmallAnimalUpToSpeedAndLetsItGo) {
-    Trap("hamsterwheel");
+    trap("hamsterwheel");
     Run(3);
     SaveAndLoad();
     Run(2);
@@ -60,24 +60,24 @@ TEST_F(Machines, TheWheelRunsASmallAnimalUpToSpeedAndLetsItGo) {
     Run(5);
     EXPECT_TRUE(gecko.persistent.IsCaged);
     Run(3);
-    EXPECT_TRUE(IsFree(gecko));
+    EXPECT_TRUE(isFree(gecko));
     EXPECT_EQ(wheel.mood, moods::off);
 }
 
 TEST_F(Machines, TheWheelTakesNeitherTheBigNorThoseCagedElsewhere) {
-    const Animal& gecko = Trap("cage");
+    const Animal& gecko = trap("cage");
     const Entity& wheel = Put("hamsterwheel", centreX);
     Put("hamsterwheel", 1400);
     const Animal& zebra = PutAnimal("zebra", 1300);
     Run(3);
-    EXPECT_TRUE(IsFree(zebra));
+    EXPECT_TRUE(isFree(zebra));
     EXPECT_TRUE(gecko.carrier.Is(*Find("cage")));
     EXPECT_EQ(wheel.mood, moods::off);
 }
 
 TEST_F(Machines, EitherSideMayGoAtAnyMoment) {
     for (const Name machine : {Name("cage"), Name("hamsterwheel")}) {
-        Animal& first = Trap(machine);
+        Animal& first = trap(machine);
         Run(2);
         first.destroy = true;
         const Animal& second = PutAnimal("gecko", centreX);
@@ -86,7 +86,7 @@ TEST_F(Machines, EitherSideMayGoAtAnyMoment) {
 
         Find(machine)->destroy = true;
         Run(3);
-        EXPECT_TRUE(IsFree(second)) << machine.Text();
+        EXPECT_TRUE(isFree(second)) << machine.Text();
         EXPECT_GT(second.DistanceInX(centreX), 60) << machine.Text();
         ClearWorld();
     }
@@ -94,10 +94,10 @@ TEST_F(Machines, EitherSideMayGoAtAnyMoment) {
 
 TEST_F(Machines, ASaveThatHasLostTheMachineLeavesNobodyCagedOrSleepless) {
     for (const std::string machine : {"cage", "hamsterwheel"}) {
-        Trap(Name(machine));
+        trap(Name(machine));
         std::string saved = SavedWorld();
         LoadWorld(saved.replace(saved.find('"' + machine + '"') + 1, machine.size(), "none"));
-        EXPECT_TRUE(IsFree(FindAnimal("gecko"))) << machine;
+        EXPECT_TRUE(isFree(FindAnimal("gecko"))) << machine;
         ClearWorld();
     }
 }
@@ -106,7 +106,7 @@ TEST_F(Machines, TheLiftCarriesToTheTopWhoeverStepsOnEvenOutOfSight) {
     for (const auto& [type, x] :
          {std::pair<Name, float>{Name("zebra"), centreX}, {Name("hedgehog"), centreX}, {Name("gecko"), 2400}}) {
         const Entity& lift = Put("lift", x);
-        ASSERT_TRUE(RunUntil(4.5F, [&] { return lift.mood == moods::down; }));
+        ASSERT_TRUE(ComesToFeel(lift, moods::down, 4.5F));
         const Animal& animal = PutAnimal(type, x - 170);
         EXPECT_TRUE(RunUntil(8, [&] { return animal.Ground() == &lift && Height(animal) > 160; })) << type.Text();
         ClearWorld();

@@ -15,13 +15,6 @@ protected:
     /// Carries it there with a finger, and lets go.
     void Carry(const Entity& entity, Vec2 to) { Drag(OnScreen(entity.Position()), OnScreen(to)); }
 
-    void ClearWorld() {
-        GetGame().EffectEntities([](Entity& entity) { entity.destroy = entity.instantDestroy = true; });
-        Step();
-    }
-
-    Animal& FindAnimal(const Name& type) { return dynamic_cast<Animal&>(*Find(type)); }
-
     /// Of its feet above the ground.
     static float Height(const Entity& entity) {
         return groundY - entity.Y() - (entity.Radius() > 0 ? entity.Radius() : entity.data.height / 2);

@@ -7,14 +7,14 @@ namespace {
 class Toys : public ObjectFixture {
 protected:
     /// The lengths in seconds of the turns that it spends on and not on, up to the last change.
-    std::vector<float> Turns(const Entity& device, float seconds) {
-        RunUntil(0.1F, [&] { return device.mood == moods::on; });
+    std::vector<float> turnLengths(const Entity& device, float seconds) {
+        ComesToFeel(device, moods::on, 0.1F);
         std::vector<float> turns{0};
         bool wasOn = true;
-        for (int update = 0; update < static_cast<int>(seconds * 60); ++update) {
+        for (int update = 0; update < static_cast<int>(seconds * updatesPerSecond); ++update) {
             Step();
             if (std::exchange(wasOn, device.mood == moods::on) != (device.mood == moods::on)) turns.push_back(0);
-            turns.back() += 1.0F / 60;
+            turns.back() += updateStep;
         }
         turns.pop_back();
         return turns;
@@ -59,7 +59,7 @@ TEST_F(Toys, TheRadioAndTheTVPlayInTurnsAndNotAtNight) {
          {std::tuple<Name, float, float>{Name("radio"), 4, 9}, {Name("tv"), 2, 5}}) {
         HoldHour(12);
         const Entity& device = Put(type, centreX);
-        const std::vector turns = Turns(device, 32);
+        const std::vector turns = turnLengths(device, 32);
         ASSERT_GE(turns.size(), 4U);
         EXPECT_NEAR(turns.front(), 3, 0.1F);
         for (const float turn : std::span(turns).subspan(1)) {
@@ -67,7 +67,7 @@ TEST_F(Toys, TheRadioAndTheTVPlayInTurnsAndNotAtNight) {
         }
         HoldHour(23);
         Step(2);
-        EXPECT_FALSE(RunUntil(12, [&] { return device.mood == moods::on; })) << type.Text();
+        EXPECT_FALSE(ComesToFeel(device, moods::on, 12)) << type.Text();
         ClearWorld();
     }
 }

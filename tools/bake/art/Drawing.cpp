@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 /// One pixel of a high-resolution sheet.
-constexpr float rim = 0.5f;
+constexpr float rim = 0.5F;
 constexpr Vec2 iconSize{110, 90};
 constexpr float tracingPixelsPerUnit = 4;
 /// Room for the blurs and joins that the renderer's own estimate of a layer's extent leaves out.
@@ -70,7 +70,7 @@ std::vector<Vec2> rowEnds(const Bitmap& bitmap) {
 }
 
 Vec2 roundedUp(Vec2 size) {
-    constexpr float roundingError = 0.001f;
+    constexpr float roundingError = 0.001F;
     return {std::ceil(size.x - roundingError), std::ceil(size.y - roundingError)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "art/Geometry.h"
 #include "art/Piece.h"

@@ -1,6 +1,6 @@
 #include "art/Geometry.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace bake {
 namespace {
@@ -10,7 +10,7 @@ bool turnsClockwise(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 /// Adds the side of the hull that runs from the first of the sorted points up to, but without, the last.
-void addSide(Outline& hull, const auto& sortedPoints) {
+void addSide(Outline& hull, std::span<const Vec2> sortedPoints) {
     const std::size_t start = hull.size();
     for (const Vec2 point : sortedPoints) {
         while (hull.size() >= start + 2 && !turnsClockwise(hull[hull.size() - 2], hull.back(), point)) hull.pop_back();
@@ -26,7 +26,8 @@ Outline ConvexHull(std::vector<Vec2> points) {
     std::ranges::sort(points, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
     Outline hull;
     addSide(hull, points);
-    addSide(hull, std::views::reverse(points));
+    std::ranges::reverse(points);
+    addSide(hull, points);
     return hull;
 }
 

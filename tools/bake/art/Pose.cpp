@@ -14,7 +14,7 @@ Pose::Pose(const Rig& posed, const Motion& motion, float fraction) : Pose(posed)
             .rotation = value(Property::rotate, 0),
             .shift = {value(Property::x, 0), value(Property::y, 0)},
             .scale = Vec2{value(Property::scaleX, 1), value(Property::scaleY, 1)} * value(Property::scale, 1),
-            .alpha = std::clamp(value(Property::alpha, 1), 0.f, 1.f),
+            .alpha = std::clamp(value(Property::alpha, 1), 0.0F, 1.0F),
             .shown = value(Property::shown, parts[part].shown ? 1 : 0) != 0};
     }
 

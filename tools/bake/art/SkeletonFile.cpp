@@ -11,10 +11,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr float angleTolerance = 0.08f;
-constexpr float shiftTolerance = 0.05f;
-constexpr float scaleTolerance = 0.001f;
-constexpr float alphaTolerance = 0.005f;
+constexpr float angleTolerance = 0.08F;
+constexpr float shiftTolerance = 0.05F;
+constexpr float scaleTolerance = 0.001F;
+constexpr float alphaTolerance = 0.005F;
 
 /// Without the noise of a float's last digits.
 double tidy(float number) {

@@ -65,20 +65,20 @@ Rule whole(int low, int high) {
     };
 }
 
-Rule oneOf(std::vector<json> choices) {
+Rule oneOf(const std::vector<json>& choices) {
     return [=](const Entry& entry) {
         entry.MustBe(std::count(choices.begin(), choices.end(), entry.value) > 0, "one of " + json(choices).dump());
     };
 }
 
-Rule listOf(Rule rule) {
+Rule listOf(const Rule& rule) {
     return [=](const Entry& entry) {
         entry.MustBe(entry.value.is_array() && !entry.value.empty(), "a list that is not empty");
         for (const auto& [index, element] : entry.value.items()) rule(entry.Child(index, element));
     };
 }
 
-Rule object(std::map<std::string, Rule> rules, std::vector<std::string> required = {}) {
+Rule object(const std::map<std::string, Rule>& rules, const std::vector<std::string>& required = {}) {
     return [=](const Entry& entry) {
         entry.MustBe(entry.value.is_object(), "an object");
         for (const auto& [key, value] : entry.value.items()) {

@@ -60,7 +60,7 @@ struct Spoken {
 };
 
 /// Arabic takes two bytes a character in UTF-8; all else that may appear takes one.
-char32_t TakeCharacter(std::string_view& text) {
+char32_t takeCharacter(std::string_view& text) {
     const auto first = static_cast<unsigned char>(text.front());
     const bool wide = first >= 0xC0 && text.size() > 1;
     const char32_t character = wide ? (first & 0x1F) << 6 | (text[1] & 0x3F) : first;
@@ -68,7 +68,7 @@ char32_t TakeCharacter(std::string_view& text) {
     return character;
 }
 
-void AddMark(Letter& letter, char32_t mark) {
+void addMark(Letter& letter, char32_t mark) {
     constexpr std::string_view vowels = "aui";
     if (mark == shadda) {
         letter.doubled = true;
@@ -83,13 +83,13 @@ void AddMark(Letter& letter, char32_t mark) {
     }
 }
 
-Word ReadWord(std::string_view text) {
+Word readWord(std::string_view text) {
     Word word;
     while (!text.empty()) {
-        const char32_t character = TakeCharacter(text);
+        const char32_t character = takeCharacter(text);
         const bool isMark = (character >= fathatan && character <= sukun) || character == daggerAlif;
         if (isMark && !word.letters.empty()) {
-            AddMark(word.letters.back(), character);
+            addMark(word.letters.back(), character);
         } else if (character == alifMadda) {
             word.letters.push_back({.shape = character, .vowel = 'a', .lengthened = true});
         } else if (consonants.contains(character) || character == alifMaqsura) {
@@ -104,19 +104,19 @@ Word ReadWord(std::string_view text) {
     return word;
 }
 
-bool IsArticle(const std::vector<Letter>& letters, std::size_t i) {
+bool isArticle(const std::vector<Letter>& letters, std::size_t i) {
     return i + 2 < letters.size() && letters[i].shape == alif && letters[i].Bare() && letters[i + 1].shape == lam &&
            !letters[i + 1].vowel;
 }
 
 /// Whether `letter` only draws out the vowel of the one before it. So does the doubled ya that ends an adjective.
-bool Lengthens(const Letter& letter, const Letter& before) {
+bool lengthens(const Letter& letter, const Letter& before) {
     if (letter.vowel || letter.closed) return false;
     if (letter.shape == alif || letter.shape == alifMaqsura) return before.vowel == 'a';
     return (letter.shape == waw && before.vowel == 'u') || (letter.shape == ya && before.vowel == 'i');
 }
 
-void SayLetter(const Letter& letter, bool atPause, std::vector<Phoneme>& phonemes) {
+void sayLetter(const Letter& letter, bool atPause, std::vector<Phoneme>& phonemes) {
     const bool breathed = letter.shape == taMarbuta && !letter.vowel && atPause;
     const std::string consonant(breathed ? "h" : consonants.at(letter.shape));
     phonemes.push_back({consonant});
@@ -128,31 +128,31 @@ void SayLetter(const Letter& letter, bool atPause, std::vector<Phoneme>& phoneme
 }
 
 /// The article's vowel is heard only when no vowel comes before it, and its lam melts into a doubled letter.
-void SayArticle(const Letter& next, bool afterVowel, Spoken& spoken) {
+void sayArticle(const Letter& next, bool afterVowel, Spoken& spoken) {
     if (!afterVowel) spoken.phonemes.push_back({"a", true});
     if (!next.doubled) spoken.phonemes.push_back({"l"});
     spoken.stem = spoken.phonemes.size();
 }
 
-Spoken Say(const std::vector<Letter>& letters, bool afterVowel, bool atPause) {
+Spoken say(const std::vector<Letter>& letters, bool afterVowel, bool atPause) {
     Spoken spoken;
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        if (IsArticle(letters, i)) {
-            SayArticle(letters[i + 2], afterVowel || i > 0, spoken);
+        if (isArticle(letters, i)) {
+            sayArticle(letters[i + 2], afterVowel || i > 0, spoken);
             ++i;
-        } else if (i > 0 && Lengthens(letters[i], letters[i - 1])) {
+        } else if (i > 0 && lengthens(letters[i], letters[i - 1])) {
             spoken.phonemes.back().lengthened = !letters[i - 1].nunated;
         } else if (letters[i].shape == alifMaqsura || (letters[i].Bare() && i + 1 < letters.size())) {
             throw std::runtime_error("a letter has neither a vowel nor a sukun");
         } else {
-            SayLetter(letters[i], atPause, spoken.phonemes);
+            sayLetter(letters[i], atPause, spoken.phonemes);
         }
     }
     return spoken;
 }
 
 /// The last syllable when it is overlong, else the one before when that is long, else the one before that.
-std::size_t StressedVowel(const Spoken& spoken) {
+std::size_t stressedVowel(const Spoken& spoken) {
     std::vector<std::size_t> vowels;
     for (std::size_t i = spoken.stem; i < spoken.phonemes.size(); ++i) {
         if (spoken.phonemes[i].vowel) vowels.push_back(i);
@@ -166,8 +166,8 @@ std::size_t StressedVowel(const Spoken& spoken) {
     return vowels.size() > 2 && !isLong(fromEnd(2), fromEnd(1)) ? fromEnd(3) : fromEnd(2);
 }
 
-std::string Spell(const Spoken& spoken) {
-    const std::size_t stressed = StressedVowel(spoken);
+std::string spell(const Spoken& spoken) {
+    const std::size_t stressed = stressedVowel(spoken);
     std::string spelling;
     for (std::size_t i = 0; i < spoken.phonemes.size(); ++i) {
         const Phoneme& phoneme = spoken.phonemes[i];
@@ -183,11 +183,11 @@ std::string Phonemes(std::string_view vowelled) {
     std::string line = "[[";
     bool afterVowel = false;
     for (const std::string& text : texts) {
-        const Word word = ReadWord(text);
+        const Word word = readWord(text);
         const bool last = &text == &texts.back();
         const bool atPause = last || !word.punctuation.empty();
-        const Spoken spoken = Say(word.letters, afterVowel, atPause);
-        line += Spell(spoken) + (atPause ? "]]" + word.punctuation + (last ? "" : " [[") : " ");
+        const Spoken spoken = say(word.letters, afterVowel, atPause);
+        line += spell(spoken) + (atPause ? "]]" + word.punctuation + (last ? "" : " [[") : " ");
         afterVowel = !atPause && spoken.phonemes.back().vowel;
     }
     return line;

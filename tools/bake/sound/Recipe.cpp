@@ -32,18 +32,18 @@ const std::map<std::string, std::vector<float> Layer::*> listSettings = {
     {"bandpass", &Layer::bandpass},
 };
 
-float ReadNumber(std::string_view text) {
+float readNumber(std::string_view text) {
     float number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (error != std::errc() || end != text.end()) throw std::invalid_argument("not a number: " + std::string(text));
     return number;
 }
 
-void ReadSetting(const std::string& setting, Layer& layer) {
+void readSetting(const std::string& setting, Layer& layer) {
     const std::size_t equals = setting.find('=');
     const std::string key = setting.substr(0, equals);
     std::vector<float> numbers;
-    for (const std::string& text : Split(setting.substr(equals + 1), ',')) numbers.push_back(ReadNumber(text));
+    for (const std::string& text : Split(setting.substr(equals + 1), ',')) numbers.push_back(readNumber(text));
 
     if (listSettings.contains(key)) {
         layer.*listSettings.at(key) = numbers;
@@ -54,10 +54,10 @@ void ReadSetting(const std::string& setting, Layer& layer) {
     }
 }
 
-Layer ReadLayer(Wave wave, const std::string& settings) {
+Layer readLayer(Wave wave, const std::string& settings) {
     Layer layer{.wave = wave};
     for (const std::string& setting : Split(settings, ' ')) {
-        if (!setting.empty()) ReadSetting(setting, layer);
+        if (!setting.empty()) readSetting(setting, layer);
     }
     if (layer.duration <= 0) throw std::invalid_argument("a layer needs for=SECONDS");
     if ((wave == Wave::sine || wave == Wave::saw) == layer.pitch.empty()) {
@@ -66,13 +66,13 @@ Layer ReadLayer(Wave wave, const std::string& settings) {
     return layer;
 }
 
-void ReadLine(const std::string& line, Recipe& recipe) {
+void readLine(const std::string& line, Recipe& recipe) {
     const std::string word = line.substr(0, line.find(' '));
     const std::string rest = line.substr(std::min(line.size(), word.size() + 1));
     if (word == "length") {
-        recipe.length = ReadNumber(rest);
+        recipe.length = readNumber(rest);
     } else if (word == "loudness") {
-        recipe.loudness = ReadNumber(rest);
+        recipe.loudness = readNumber(rest);
     } else if (word == "loop") {
         recipe.loop = true;
     } else if (word == "tune") {
@@ -80,7 +80,7 @@ void ReadLine(const std::string& line, Recipe& recipe) {
     } else if (word == "effects") {
         recipe.effects = rest;
     } else if (waves.contains(word)) {
-        recipe.layers.push_back(ReadLayer(waves.at(word), rest));
+        recipe.layers.push_back(readLayer(waves.at(word), rest));
     } else {
         throw std::invalid_argument("no such word: " + word);
     }
@@ -92,7 +92,7 @@ Recipe ReadRecipe(const Path& file) {
     Recipe recipe;
     for (const std::string& line : Split(ReadFile(file), '\n')) {
         try {
-            if (!line.empty() && !line.starts_with('#')) ReadLine(line, recipe);
+            if (!line.empty() && !line.starts_with('#')) readLine(line, recipe);
         } catch (const std::invalid_argument& problem) {
             throw ContentError(file, problem.what() + (", in: " + line));
         }

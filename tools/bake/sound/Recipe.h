@@ -17,8 +17,8 @@ struct Layer {
     Wave wave = Wave::sine;
     float duration = 0;
     float gain = 1;
-    float attack = 0.002f;
-    float release = 0.005f;
+    float attack = 0.002F;
+    float release = 0.005F;
     float decay = 0;
     Curve swell;
 

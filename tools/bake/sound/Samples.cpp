@@ -9,9 +9,9 @@ namespace bake {
 namespace {
 
 /// Leaves room for the overshoot of MP3.
-constexpr float highestPeak = 0.85f;
+constexpr float highestPeak = 0.85F;
 
-float LoudestRms(const Samples& sound) {
+float loudestRms(const Samples& sound) {
     const std::size_t window = SamplesIn(0.2);
     double energy = 0;
     double most = 0;
@@ -23,7 +23,7 @@ float LoudestRms(const Samples& sound) {
     return static_cast<float>(std::sqrt(most / window));
 }
 
-void FadeFrom(auto edge, std::size_t length) {
+void fadeFrom(auto edge, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) edge[i] *= static_cast<float>(i) / length;
 }
 
@@ -44,15 +44,15 @@ void WrapAround(Samples& sound, std::size_t length) {
 }
 
 void SoftenEnds(Samples& sound) {
-    FadeFrom(sound.begin(), std::min(sound.size(), SamplesIn(0.001)));
-    FadeFrom(sound.rbegin(), std::min(sound.size(), SamplesIn(0.03)));
+    fadeFrom(sound.begin(), std::min(sound.size(), SamplesIn(0.001)));
+    fadeFrom(sound.rbegin(), std::min(sound.size(), SamplesIn(0.03)));
 }
 
 void SetLoudness(Samples& sound, float decibels) {
-    const float rms = LoudestRms(sound);
+    const float rms = loudestRms(sound);
     if (!(rms > 0)) throw std::runtime_error("the sound is silent");
     const auto [lowest, highest] = std::ranges::minmax(sound);
-    const float gain = std::min(std::pow(10.0f, decibels / 20) / rms, highestPeak / std::max(-lowest, highest));
+    const float gain = std::min(std::pow(10.0F, decibels / 20) / rms, highestPeak / std::max(-lowest, highest));
     for (float& sample : sound) sample *= gain;
 }
 

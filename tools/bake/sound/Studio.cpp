@@ -27,11 +27,11 @@ const std::string softerHiss = "treble -9 4500 ";
 const std::string skipMurmur = "silence 1 0.01 -48d ";
 
 template <class Sample>
-void WriteRaw(const Path& file, const std::vector<Sample>& samples) {
+void writeRaw(const Path& file, const std::vector<Sample>& samples) {
     WriteFile(file, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(Sample)});
 }
 
-Path MakeScratchFolder() {
+Path makeScratchFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "qalam-sound-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
     return pattern;
@@ -39,7 +39,7 @@ Path MakeScratchFolder() {
 
 }  // namespace
 
-Studio::Studio() : scratch(MakeScratchFolder()), recording(scratch / "recording.wav") {}
+Studio::Studio() : scratch(makeScratchFolder()), recording(scratch / "recording.wav") {}
 
 Studio::~Studio() {
     std::error_code ignored;
@@ -71,7 +71,7 @@ Samples Studio::PlayTune(const Path& abc, const Path& soundFont) const {
 
 Samples Studio::Process(const Samples& sound, const std::string& effects) const {
     const Path input = scratch / "input.f32";
-    WriteRaw(input, sound);
+    writeRaw(input, sound);
     return convert({"-r", std::to_string(sampleRate), "-c", "1", input}, effects);
 }
 
@@ -79,7 +79,7 @@ void Studio::WriteMp3(const Samples& sound, const Path& file) const {
     std::vector<std::int16_t> whole;
     for (const float sample : sound) whole.push_back(static_cast<std::int16_t>(std::lround(sample * INT16_MAX)));
     const Path input = scratch / "master.raw";
-    WriteRaw(input, whole);
+    writeRaw(input, whole);
     std::filesystem::create_directories(file.parent_path());
     run({"lame", "--quiet", "--noreplaygain", "-r", "-s", std::to_string(sampleRate), "-m", "m", "-V", "2", input,
          file});

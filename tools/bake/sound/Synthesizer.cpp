@@ -27,20 +27,20 @@ private:
     std::mt19937 generator;
 };
 
-float ValueAt(const Curve& curve, float progress) {
-    const float position = std::min(progress, 1.0f) * static_cast<float>(curve.size() - 1);
+float valueAt(const Curve& curve, float progress) {
+    const float position = std::min(progress, 1.0F) * static_cast<float>(curve.size() - 1);
     const auto index = static_cast<std::size_t>(position);
     return std::lerp(curve[index], curve[std::min(index + 1, curve.size() - 1)], position - static_cast<float>(index));
 }
 
-float Interval(float semitones) {
+float interval(float semitones) {
     return std::exp2(semitones / 12);
 }
 
 enum class Pass { low, high, band };
 
 /// Sweeps a two-pole state-variable filter along a curve of frequencies.
-void Filter(Samples& note, Pass pass, const Curve& frequencies, float transpose, float q) {
+void filter(Samples& note, Pass pass, const Curve& frequencies, float transpose, float q) {
     if (frequencies.empty()) return;
     const float damping = 1 / q;
     float tuning = 0;
@@ -48,8 +48,8 @@ void Filter(Samples& note, Pass pass, const Curve& frequencies, float transpose,
     float lowState = 0;
     for (std::size_t i = 0; i < note.size(); ++i) {
         if (i % controlStep == 0) {
-            const float frequency = ValueAt(frequencies, static_cast<float>(i) / note.size()) * transpose;
-            tuning = std::tan(turn / 2 * std::min(frequency / sampleRate, 0.45f));
+            const float frequency = valueAt(frequencies, static_cast<float>(i) / note.size()) * transpose;
+            tuning = std::tan(turn / 2 * std::min(frequency / sampleRate, 0.45F));
         }
         const float high = (note[i] - (damping + tuning) * bandState - lowState) / (1 + tuning * (damping + tuning));
         const float band = tuning * high + bandState;
@@ -61,13 +61,13 @@ void Filter(Samples& note, Pass pass, const Curve& frequencies, float transpose,
 }
 
 /// A ramp with its jump rounded off, which would otherwise whistle.
-float Saw(float phase, float step) {
-    const auto rounding = [step](float distance) { return distance < step ? std::pow(1 - distance / step, 2.0f) : 0; };
+float saw(float phase, float step) {
+    const auto rounding = [step](float distance) { return distance < step ? std::pow(1 - distance / step, 2.0F) : 0; };
     return 2 * phase - 1 + rounding(phase) - rounding(1 - phase);
 }
 
 /// Each partial is softer than the one before and, in a decaying note, dies sooner.
-void AddTones(Samples& note, const Layer& layer, float transpose) {
+void addTones(Samples& note, const Layer& layer, float transpose) {
     for (std::size_t partial = 0; partial < layer.partials.size(); ++partial) {
         float phase = 0;
         float step = 0;
@@ -75,21 +75,21 @@ void AddTones(Samples& note, const Layer& layer, float transpose) {
         for (std::size_t i = 0; i < note.size(); ++i) {
             if (i % controlStep == 0) {
                 const float time = static_cast<float>(i) / sampleRate;
-                const float vibrato = Interval(layer.vibratoSemitones * std::sin(turn * layer.vibratoRate * time));
-                step = ValueAt(layer.pitch, time / layer.duration) * layer.partials[partial] * transpose * vibrato /
+                const float vibrato = interval(layer.vibratoSemitones * std::sin(turn * layer.vibratoRate * time));
+                step = valueAt(layer.pitch, time / layer.duration) * layer.partials[partial] * transpose * vibrato /
                        sampleRate;
                 strength = (layer.decay > 0 ? std::exp(-time * partial / layer.decay / 2) : 1) / (partial + 1);
             }
-            note[i] += strength * (layer.wave == Wave::saw ? Saw(phase, step) : std::sin(turn * phase));
+            note[i] += strength * (layer.wave == Wave::saw ? saw(phase, step) : std::sin(turn * phase));
             phase += step;
             phase -= std::floor(phase);
         }
     }
 }
 
-void AddNoise(Samples& note, Wave wave, Dice& dice) {
-    constexpr float rumbleLeak = 0.98f;
-    constexpr float rumbleGain = 0.2f;
+void addNoise(Samples& note, Wave wave, Dice& dice) {
+    constexpr float rumbleLeak = 0.98F;
+    constexpr float rumbleGain = 0.2F;
     float rumble = 0;
     for (float& sample : note) {
         const float white = dice.Between(-1, 1);
@@ -99,49 +99,49 @@ void AddNoise(Samples& note, Wave wave, Dice& dice) {
 }
 
 /// A quarter of a sine, so that one note's release and the next one's attack add up to a steady power.
-float Ramp(float time, float length) {
+float ramp(float time, float length) {
     return time < length ? std::sin(turn / 4 * time / length) : 1;
 }
 
-void Shape(Samples& note, const Layer& layer, Dice& dice) {
+void shape(Samples& note, const Layer& layer, Dice& dice) {
     Curve flutter(static_cast<std::size_t>(layer.flutterRate * layer.duration) + 1);
     for (float& level : flutter) level = 1 - dice.Between(0, layer.flutterDepth);
     for (std::size_t i = 0; i < note.size(); ++i) {
         const float time = static_cast<float>(i) / sampleRate;
         const float progress = time / layer.duration;
-        note[i] *= Ramp(time, layer.attack) * Ramp(layer.duration - time, layer.release) * ValueAt(flutter, progress);
+        note[i] *= ramp(time, layer.attack) * ramp(layer.duration - time, layer.release) * valueAt(flutter, progress);
         if (layer.decay > 0) note[i] *= std::exp(-time / layer.decay);
-        if (!layer.swell.empty()) note[i] *= ValueAt(layer.swell, progress);
+        if (!layer.swell.empty()) note[i] *= valueAt(layer.swell, progress);
         if (layer.tremoloDepth > 0)
             note[i] *= 1 - layer.tremoloDepth * (1 + std::cos(turn * layer.tremoloRate * time)) / 2;
     }
 }
 
-Samples Note(const Layer& layer, float transpose, Dice& dice) {
-    constexpr float flatQ = 0.707f;
+Samples playNote(const Layer& layer, float transpose, Dice& dice) {
+    constexpr float flatQ = 0.707F;
     Samples note(SamplesIn(layer.duration));
     if (layer.pitch.empty()) {
-        AddNoise(note, layer.wave, dice);
+        addNoise(note, layer.wave, dice);
     } else {
-        AddTones(note, layer, transpose);
+        addTones(note, layer, transpose);
     }
-    Filter(note, Pass::band, layer.bandpass, transpose, layer.q);
-    Filter(note, Pass::low, layer.lowpass, transpose, flatQ);
-    Filter(note, Pass::high, layer.highpass, transpose, flatQ);
-    Shape(note, layer, dice);
+    filter(note, Pass::band, layer.bandpass, transpose, layer.q);
+    filter(note, Pass::low, layer.lowpass, transpose, flatQ);
+    filter(note, Pass::high, layer.highpass, transpose, flatQ);
+    shape(note, layer, dice);
     return note;
 }
 
 /// A note and its repeats, at one pitch. Scattered ones come at any moment of their span, some near and some far.
-void AddPhrase(Samples& mix, const Layer& layer, float start, Dice& dice) {
-    constexpr float farthest = 0.3f;
-    const float transpose = Interval(dice.Between(-layer.varySemitones, layer.varySemitones));
+void addPhrase(Samples& mix, const Layer& layer, float start, Dice& dice) {
+    constexpr float farthest = 0.3F;
+    const float transpose = interval(dice.Between(-layer.varySemitones, layer.varySemitones));
     const float lateness = dice.Between(0, 1);
     const float nearness = layer.scatterSpan > 0 ? dice.Between(farthest, 1) : 1;
     const float gain = layer.gain * nearness * (1 - layer.fadeOverSpan * lateness);
     for (int repeat = 0; repeat < layer.repeats; ++repeat) {
         const double time = start + lateness * layer.scatterSpan + repeat * layer.repeatGap;
-        MixInto(mix, Note(layer, transpose, dice), SamplesIn(time), gain);
+        MixInto(mix, playNote(layer, transpose, dice), SamplesIn(time), gain);
     }
 }
 
@@ -153,7 +153,7 @@ Samples Synthesize(const std::vector<Layer>& layers) {
     for (const Layer& layer : layers) {
         Dice dice(++seed);
         for (const float start : layer.starts) {
-            for (int phrase = 0; phrase < layer.scatterCount; ++phrase) AddPhrase(mix, layer, start, dice);
+            for (int phrase = 0; phrase < layer.scatterCount; ++phrase) addPhrase(mix, layer, start, dice);
         }
     }
     return mix;

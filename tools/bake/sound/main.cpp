@@ -18,7 +18,7 @@ constexpr float speechLoudness = -13;
 constexpr float workingLoudness = -26;
 constexpr double effectTailSeconds = 3;
 
-Samples Cook(const Studio& studio, const Path& file, const Path& soundFont) {
+Samples cook(const Studio& studio, const Path& file, const Path& soundFont) {
     const Recipe recipe = ReadRecipe(file);
     Samples sound = Synthesize(recipe.layers);
     if (recipe.tune) MixInto(sound, studio.PlayTune(Path(file).replace_extension(".abc"), soundFont), 0, 1);
@@ -37,7 +37,7 @@ Samples Cook(const Studio& studio, const Path& file, const Path& soundFont) {
     return sound;
 }
 
-Samples Speak(const Studio& studio, const std::string& language, const std::string& text) try {
+Samples speak(const Studio& studio, const std::string& language, const std::string& text) try {
     Samples speech = language == "arabic" ? studio.SpeakArabic(text) : studio.SpeakEnglish(text);
     SetLoudness(speech, speechLoudness);
     return speech;
@@ -45,14 +45,14 @@ Samples Speak(const Studio& studio, const std::string& language, const std::stri
     throw std::runtime_error(fmt::format("\"{}\": {}", text, problem.what()));
 }
 
-void Bake(const Arguments& arguments) {
+void bakeSound(const Arguments& arguments) {
     const Studio studio;
     if (arguments.size() == 2 && arguments[0] == "phonemes") {
         fmt::print("{}\n", Phonemes(arguments[1]));
     } else if (arguments.size() == 4 && arguments[1] == "recipe") {
-        studio.WriteMp3(Cook(studio, arguments[2], arguments[3]), arguments[0]);
+        studio.WriteMp3(cook(studio, arguments[2], arguments[3]), arguments[0]);
     } else if (arguments.size() == 3 && (arguments[1] == "arabic" || arguments[1] == "english")) {
-        studio.WriteMp3(Speak(studio, arguments[1], arguments[2]), arguments[0]);
+        studio.WriteMp3(speak(studio, arguments[1], arguments[2]), arguments[0]);
     } else {
         throw std::runtime_error(usage);
     }
@@ -63,5 +63,5 @@ void Bake(const Arguments& arguments) {
 }  // namespace bake
 
 int main(int argc, char** argv) {
-    return bake::RunBaker(argc, argv, bake::Bake);
+    return bake::RunBaker(argc, argv, bake::bakeSound);
 }

@@ -12,8 +12,9 @@ public:
     bool SleepyTime(Hour hour) const override { return !persistent.isFlyer && Bird::SleepyTime(hour); }
     void Clicked() override { AI.scaredEye = finger; }
 
+    /// It takes fright as a walker does, without a bird's dash for a new target.
     void Frighten(Entity* source) override {
-        Animal::Frighten(source);
+        Animal::Frighten(source);  // NOLINT(bugprone-parent-virtual-call)
         mood = normalMood;
         DropGem();
     }
