@@ -29,6 +29,13 @@ void paste(SDL_Texture* texture, Vec2 corner, const Surface& surface) {
     SDL_UpdateTexture(texture, &area, surface->pixels, surface->pitch);
 }
 
+// SDL frees what it keeps for a thread only when it has started that thread itself.
+Surface decodeOnWorker(const std::filesystem::path& file) {
+    Surface surface = LoadSurface(file);
+    SDL_TLSCleanup();
+    return surface;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window) {
@@ -57,7 +64,8 @@ SDL_Texture* Renderer::find(const Texture& texture) {
 Renderer::Upload Renderer::upload(const Texture& texture) {
     // Decoding is most of the start-up time, and the files do not depend on each other.
     std::vector<std::future<Surface>> decoded;
-    for (const auto& file : texture.Files()) decoded.push_back(std::async(std::launch::async, LoadSurface, file.path));
+    for (const auto& file : texture.Files())
+        decoded.push_back(std::async(std::launch::async, decodeOnWorker, file.path));
 
     Upload result{texture,
                   {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
