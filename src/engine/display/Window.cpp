@@ -41,8 +41,11 @@ Window::Window(const Options& options) {
     startVideo(options.headless);
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, flags);
+    // Where there is no window manager, nobody else gives a full-screen window the screen's size.
+    SDL_Rect area{0, 0, options.width, options.height};
+    if (options.fullscreen) SDL_GetDisplayBounds(0, &area);
+    window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags);
     Require(window != nullptr, "cannot open a window: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window, smallestWidth, smallestHeight);
     renderer.emplace(*window);
