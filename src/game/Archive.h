@@ -11,7 +11,7 @@
 namespace qalam {
 
 /// Writes an entity's lasting fields or reads them back, so that one list of fields does both.
-/// A saved value of the wrong type or out of range is refused: a plain field keeps its default, any other becomes empty.
+/// A saved value of the wrong type or out of range is refused: a plain field keeps its default, any other is emptied.
 class Archive {
 public:
     using Lookup = std::function<Entity*(int id)>;
@@ -29,7 +29,9 @@ public:
     void operator()(std::string_view key, std::optional<int>& value, int low, int high);
     void operator()(std::string_view key, float& value, float low = -largest, float high = largest);
     void operator()(std::string_view key, std::optional<float>& value, float low = -largest, float high = largest);
-    void operator()(std::string_view key, Countdown& value, float longest = largest) { (*this)(key, value.left, 0, longest); }
+    void operator()(std::string_view key, Countdown& value, float longest = largest) {
+        (*this)(key, value.left, 0, longest);
+    }
     /// A point in or around the world.
     void operator()(std::string_view key, Vec2& value);
     void operator()(std::string_view key, std::optional<Vec2>& value);

@@ -25,7 +25,8 @@ public:
     explicit Particles(Sprites& sprites) : sprites(sprites) {}
 
     /// A picture that lasts for `lifespan` seconds.
-    void AddStaticParticle(std::string_view image, Group& group, const Motion& motion, float lifespan = 1, bool fade = false);
+    void AddStaticParticle(std::string_view image, Group& group, const Motion& motion, float lifespan = 1,
+                           bool fade = false);
     /// The skeleton "art/NAME.json", which lasts as long as its animation.
     void AddParticle(std::string_view name, Group& group, const Name& animation, const Motion& motion);
     void Update(float dt);

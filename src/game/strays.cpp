@@ -26,7 +26,8 @@ void RescueIfAstray(Entity& entity) {
     if (entity.carrier || entity.body->Type() != BodyType::dynamic) return;
 
     const Vec2 half = entity.data.Size() / 2;
-    const float standingY = groundY - level.GroundLift() - std::max(entity.Radius(), half.y + entity.data.spriteOffset.y);
+    const float standingY =
+        groundY - level.GroundLift() - std::max(entity.Radius(), half.y + entity.data.spriteOffset.y);
     Sticky::Loosen(entity);
     entity.body->Stop();
     entity.object->SetPosition({std::clamp(entity.X(), world.x + half.x, world.Right() - half.x),

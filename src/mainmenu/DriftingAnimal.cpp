@@ -48,7 +48,8 @@ void DriftingAnimal::launch(float x) {
     object.SetPosition({x, random.Whole(topMargin, static_cast<int>(context.stage.viewport.Height()) - bottomMargin)});
     object.SetRotation(random.Whole(-180, 180));
     if (distance == Distance::far) object.ToBack();
-    speed = distance == Distance::far ? random.Whole(slowestSpeed, middleSpeed) : random.Whole(middleSpeed, fastestSpeed);
+    speed =
+        distance == Distance::far ? random.Whole(slowestSpeed, middleSpeed) : random.Whole(middleSpeed, fastestSpeed);
     object.scale = Vec2{speed, speed} / lifeSizeSpeed;
 }
 

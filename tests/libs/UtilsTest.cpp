@@ -29,12 +29,8 @@ TEST(UtilsTest, WeightedRandomDrawsWholeNumbersUnlessTheTotalIsBelowOne) {
         std::vector<double> weights;
         std::vector<double> shares;
     } cases[] = {
-        {{1.5, 1}, {0.5, 0.5}},
-        {{1.5, 0.1}, {1, 0}},
-        {{100, 100 / 7.0}, {100 / 114.0, 14 / 114.0}},
-        {{0, 0.1, 0.3}, {0, 0.25, 0.75}},
-        {{0, 0}, {0, 0}},
-        {{}, {}},
+        {{1.5, 1}, {0.5, 0.5}},           {{1.5, 0.1}, {1, 0}}, {{100, 100 / 7.0}, {100 / 114.0, 14 / 114.0}},
+        {{0, 0.1, 0.3}, {0, 0.25, 0.75}}, {{0, 0}, {0, 0}},     {{}, {}},
     };
     constexpr int draws = 10'000;
     Random random(1);

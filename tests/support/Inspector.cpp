@@ -98,9 +98,9 @@ void Inspector::checkEntity(Entity& entity) {
         if (entity.Y() > groundY + slack) tolerate(entity, "is under the ground", settlingTime);
         if (!isBetweenWalls(entity)) tolerate(entity, "is outside the walls", settlingTime);
     }
-    if (!hasItsOwnPhysics(entity) && !movesItself(entity))
-        tolerate(entity, "is left without its physics", longestAct);
-    if (entity.body->GravityScale() == 0 && !entity.Is(classes::flyer)) tolerate(entity, "is left weightless", longestAct);
+    if (!hasItsOwnPhysics(entity) && !movesItself(entity)) tolerate(entity, "is left without its physics", longestAct);
+    if (entity.body->GravityScale() == 0 && !entity.Is(classes::flyer))
+        tolerate(entity, "is left weightless", longestAct);
     const Animal* animal = Animal::From(entity);
     if (animal && animal->persistent.IsCaged) tolerate(entity, "is caged by nothing", settlingTime);
 }

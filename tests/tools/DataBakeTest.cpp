@@ -126,7 +126,8 @@ TEST_F(WholeCatalogueTest, RecordsMustFitEachOtherAndEveryStage) {
     }
 
     letters[3].forms = {"isolated", "final"};
-    EXPECT_THAT([&] { CheckWholeCatalogue(records, letters); }, ThrowsMessage<ContentError>(HasSubstr("stage 2 of level 4")));
+    EXPECT_THAT([&] { CheckWholeCatalogue(records, letters); },
+                ThrowsMessage<ContentError>(HasSubstr("stage 2 of level 4")));
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ TEST(BlockTypesTest, IndexesRecordsAndWorksOutWhoCollides) {
 }
 
 TEST(BlockTypesTest, ReadsEveryFormOfArea) {
-    const auto areasOf = [](const char* areas) { return BlockType::FromJson("x", {{"areas", ParseJson(areas)}}).areas; };
+    const auto areasOf = [](const char* areas) {
+        return BlockType::FromJson("x", {{"areas", ParseJson(areas)}}).areas;
+    };
     const std::vector<Vec2> box{{-1, -2}, {2, -2}, {2, 3}, {-1, 3}};
     const std::vector<Vec2> wedge{{0, 0}, {4, -2}, {4, 0}};
 
@@ -45,8 +47,10 @@ TEST(BlockTypesTest, ReadsEveryFormOfArea) {
 
 TEST(BlockTypesTest, ReportsMissingAndSharedSoundsButLoadsTheRecords) {
     testing::internal::CaptureStdout();
-    const BlockTypes catalogue(ParseJson(R"({"burro": {"sound": "donkey"}, "donkey": {"sound": "donkey"}, "snail": {}})"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "loaded game.blocks\ndonkey DUPLICATE SOUND\nsnail HAS NO SOUND\n");
+    const BlockTypes catalogue(
+        ParseJson(R"({"burro": {"sound": "donkey"}, "donkey": {"sound": "donkey"}, "snail": {}})"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "loaded game.blocks\ndonkey DUPLICATE SOUND\nsnail HAS NO SOUND\n");
     EXPECT_EQ(catalogue.List().size(), 3U);
 }
 

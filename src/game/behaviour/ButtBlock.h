@@ -17,7 +17,9 @@ public:
 
 protected:
     ButtBlock(Animal& owner, Ref<> Facts::*fact, std::string_view blockKey, std::string_view timerKey, Vec2 impulse)
-        : animal(owner), fact(fact), butt(owner, {"headbutt", classes::any, blockKey, timerKey}, [&owner, impulse](Entity* block) {
+        : animal(owner),
+          fact(fact),
+          butt(owner, {"headbutt", classes::any, blockKey, timerKey}, [&owner, impulse](Entity* block) {
               if (block) owner.actions->Throw(*block, owner.Forward(impulse));
           }) {}
     ~ButtBlock() = default;
@@ -30,7 +32,8 @@ private:
 
 /// Butts a block that stands in its way forwards.
 struct PushJumpable final : ButtBlock {
-    explicit PushJumpable(Animal& owner) : ButtBlock(owner, &Facts::pushableBlock, "pushBlock", "pushAnim", {200, -100}) {}
+    explicit PushJumpable(Animal& owner)
+        : ButtBlock(owner, &Facts::pushableBlock, "pushBlock", "pushAnim", {200, -100}) {}
 };
 
 /// Tosses a block backwards over its head.

@@ -13,7 +13,9 @@ public:
         if (entity.data.lifeTime && (lifeTime -= step.dt) <= 0) entity.destroy = true;
         return Flow::next;
     }
-    void Persist(Archive& archive) override { archive("lifeTime", lifeTime, 0, entity.data.lifeTime.value_or(forever)); }
+    void Persist(Archive& archive) override {
+        archive("lifeTime", lifeTime, 0, entity.data.lifeTime.value_or(forever));
+    }
 
     /// Seconds left.
     float lifeTime;

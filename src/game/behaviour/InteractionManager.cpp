@@ -33,7 +33,8 @@ void InteractionManager::Run(Step step) {
 void InteractionManager::ObserveCollisions() {
     for (const Entity::Touch& touch : owner.collisions) {
         if (!touch.target) continue;
-        trigger(contactReactions, {touch.began ? eyes::collisionBegan : eyes::collisionEnded, *touch.target, touch.position});
+        trigger(contactReactions,
+                {touch.began ? eyes::collisionBegan : eyes::collisionEnded, *touch.target, touch.position});
     }
 }
 

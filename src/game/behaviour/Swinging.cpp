@@ -28,7 +28,8 @@ Vec2 placeUnder(const Entity& perch) {
 
 void Swinging::AddPerchReaction(Priority priority) {
     animal.interaction.AddEye(overheadEye);
-    animal.interaction.AddReaction(classes::perch, [this](const Sighting& seen) { noticePerch(seen); }, priority);
+    animal.interaction.AddReaction(
+        classes::perch, [this](const Sighting& seen) { noticePerch(seen); }, priority);
 }
 
 void Swinging::noticePerch(const Sighting& seen) {
@@ -71,7 +72,8 @@ void Swinging::leap(float dt) {
 
 Flow Swinging::hang(float dt) {
     const Vec2 place = gamePerch ? placeUnder(*gamePerch) : perchPos;
-    const bool perchHasMoved = std::abs(place.x - perchPos.x) > perchSlack || std::abs(place.y - perchPos.y) > perchSlack;
+    const bool perchHasMoved =
+        std::abs(place.x - perchPos.x) > perchSlack || std::abs(place.y - perchPos.y) > perchSlack;
     const bool tooLow = animal.Y() + animal.data.height / 2 > lowestFeet;
     animal.body->Stop();
     if (hangTime.Tick(dt) || perchHasMoved || tooLow) {

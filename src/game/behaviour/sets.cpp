@@ -7,7 +7,8 @@ namespace qalam::sets {
 
 void Animal(qalam::Animal& animal) {
     InteractionManager& interaction = animal.interaction;
-    for (const Eye& eye : {eyes::FrontEye(), eyes::FrontUpEye(), eyes::BackEye(), eyes::FrontDownEye()}) interaction.AddEye(eye);
+    for (const Eye& eye : {eyes::FrontEye(), eyes::FrontUpEye(), eyes::BackEye(), eyes::FrontDownEye()})
+        interaction.AddEye(eye);
     interaction.AddReaction(reactions::SeeLight, 50);
     interaction.AddReaction(reactions::FindFood, 60);
     interaction.AddReaction(reactions::SmellBadSmelly, 65);

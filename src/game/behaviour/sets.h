@@ -7,7 +7,7 @@ namespace qalam {
 
 class Bird;
 
-/// The bundles of eyes, reactions and behaviours that a kind starts from: `interaction.Add(sets::Animal, sets::Walking)`.
+/// The eyes, reactions and behaviours that a kind starts from: `interaction.Add(sets::Animal, sets::Walking)`.
 namespace sets {
 
 /// Sees, eats, sleeps, naps, startles and climbs ladders.

@@ -2,7 +2,6 @@
 
 #include "game/weather/WeatherEffect.h"
 
-
 namespace qalam {
 
 /// Drift across the sky, behind the landscape.
@@ -16,7 +15,6 @@ public:
 private:
     void Create() override;
     void Update(float dt) override;
-
 };
 
 }  // namespace qalam

@@ -2,7 +2,6 @@
 
 #include "game/weather/WeatherEffect.h"
 
-
 namespace qalam {
 
 /// Wide veils that slide over one another in front of the world.
@@ -15,7 +14,6 @@ public:
 private:
     void Create() override;
     void Update(float dt) override;
-
 };
 
 }  // namespace qalam

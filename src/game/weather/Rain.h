@@ -2,7 +2,6 @@
 
 #include "game/weather/WeatherEffect.h"
 
-
 namespace qalam {
 
 /// Drops in front of the world, slanted by the wind.

@@ -21,7 +21,7 @@ private:
         interaction.AddBehaviour(behaviours::SitToWatchTV, 80);
         SetMaxSpeed(60);
         moodAnimations = {{moods::normal, "walk"}, {moods::scared, "walk"}, {moods::sleeping, "sleep"},
-                          {moods::idle, "idle1"}, {moods::stand, "pose"}, {moods::sit, "sit"}};
+                          {moods::idle, "idle1"},  {moods::stand, "pose"},  {moods::sit, "sit"}};
     }
 
     Posing posing{*this};

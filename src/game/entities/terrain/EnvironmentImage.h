@@ -8,7 +8,8 @@ namespace qalam {
 class EnvironmentImage : public Environment {
 public:
     EnvironmentImage(Game& world, std::string_view image, const Rect& area,
-                     const ClassSet& pieceClasses = {classes::environment, classes::solid, classes::wall, classes::sticky});
+                     const ClassSet& pieceClasses = {classes::environment, classes::solid, classes::wall,
+                                                     classes::sticky});
 
     void Display(Group& parent, bool isNew) override;
 };
