@@ -112,6 +112,25 @@ TEST_F(CreatureTest, ANapStartsOnlyIfItsCauseStaysWhereItIs) {
     }
 }
 
+TEST_F(CreatureTest, OrdersToMoveLeaveAnAnimalWithoutActionsAlone) {
+    auto& ants = dynamic_cast<Animal&>(Earn("ant"));
+    Run(1);
+    const std::function<void(Actions&)> orders[] = {
+        [](Actions& actions) { actions.TurnAround(); },   [](Actions& actions) { actions.ForceTurnAround(); },
+        [](Actions& actions) { actions.TurnTowards(0); }, [](Actions& actions) { actions.Sprint(3); },
+        [](Actions& actions) { actions.SlowDown(0.2F); }, [](Actions& actions) { actions.Freeze(); },
+        [](Actions& actions) { actions.Brake(); },        [](Actions& actions) { actions.Jump({1, 1}); }};
+    for (std::size_t order = 0; order < std::size(orders); ++order) {
+        const int look = ants.lookDirection;
+        const float sprint = ants.persistent.sprintBump;
+        const Vec2 velocity = ants.body->Velocity();
+        orders[order](*ants.actions);
+        EXPECT_EQ(ants.lookDirection, look) << order;
+        EXPECT_EQ(ants.persistent.sprintBump, sprint) << order;
+        EXPECT_EQ(ants.body->Velocity(), velocity) << order;
+    }
+}
+
 TEST_F(CreatureTest, AJumperClearsABlockAndAnyAnimalCanStandOnOne) {
     const Entity& block = Put("redblock", 1200);
     const Animal& zebra = PutAnimal("zebra", 900);

@@ -83,11 +83,11 @@ void Actions::TurnAwayFrom(float x) {
 }
 
 void Actions::Sprint(float factor) {
-    animal.persistent.sprintBump = std::max(animal.persistent.sprintBump, factor);
+    if (enabled) animal.persistent.sprintBump = std::max(animal.persistent.sprintBump, factor);
 }
 
 void Actions::SlowDown(float factor) {
-    animal.persistent.sprintBump = std::min(animal.persistent.sprintBump, factor);
+    if (enabled) animal.persistent.sprintBump = std::min(animal.persistent.sprintBump, factor);
 }
 
 }  // namespace qalam
