@@ -1,3 +1,4 @@
+#include "game/Perch.h"
 #include "support/WorldFixture.h"
 #include "userdata/UserData.h"
 
@@ -129,6 +130,20 @@ TEST_F(CreatureTest, OrdersToMoveLeaveAnAnimalWithoutActionsAlone) {
         EXPECT_EQ(ants.persistent.sprintBump, sprint) << order;
         EXPECT_EQ(ants.body->Velocity(), velocity) << order;
     }
+}
+
+TEST_F(CreatureTest, APerchIsTurnedByItsDegreesAboutItsCentre) {
+    Entity& block = Put("redblock", 900);
+    const Vec2 centre = block.Position() + Vec2{0, -60};
+    const Perch level({.offset = {0, -60}, .size = {100, 10}}, block);
+    const Perch turned({.offset = {0, -60}, .size = {100, 10}, .rot = 30}, block);
+    // 40 along a branch that dips by 30 degrees to the right.
+    const Vec2 alongTheTurn = centre + Vec2{40, 0}.Rotated(Radians(30));
+    EXPECT_TRUE(turned.Contains(alongTheTurn));
+    EXPECT_FALSE(level.Contains(alongTheTurn));
+    EXPECT_TRUE(level.Contains(centre + Vec2{40, 0}));
+    EXPECT_FALSE(turned.Contains(centre + Vec2{40, 0}));
+    EXPECT_FALSE(turned.Contains(centre + Vec2{40, 0}.Rotated(Radians(-30))));
 }
 
 TEST_F(CreatureTest, AJumperClearsABlockAndAnyAnimalCanStandOnOne) {
