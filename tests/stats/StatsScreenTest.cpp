@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/display/Image.h"
-#include "stats/StatsLayout.h"
+#include "libs/utils.h"
+#include "stats/StatsPage.h"
 #include "support/Descendants.h"
 #include "support/Harness.h"
+#include "userdata/BlockTypes.h"
 #include "userdata/UserData.h"
 
 namespace qalam {
@@ -60,6 +64,29 @@ TEST(StatsScreen, ARowShowsThePlayersFormsStrokesAndEarnedBlocks) {
     SaveMarks(context.storage, PlayerFile(3, playerFiles::blocks), {"egg"});
     stats.GoTo(scenes::stats, {.player = 3});
     EXPECT_EQ(stats.TintAt(eggX, 1), colors::white);
+}
+
+TEST(StatsScreen, ALetterWithoutBlocksLeavesTheirPlacesEmpty) {
+    StatsVisit stats;
+    const Context& context = stats.GetContext();
+    Json catalogue = loadJSON(context.storage, "data/blocks.json");
+    for (auto record = catalogue.begin(); record != catalogue.end();) {
+        record = record->value("letter", "") == "ba2" ? catalogue.erase(record) : std::next(record);
+    }
+    const BlockTypes withoutBa(catalogue);
+    Context trimmed{context.device,  context.storage,  context.random,      context.stage,   context.images,
+                    context.sprites, context.font,     context.soundPlayer, context.adverts, context.analytics,
+                    withoutBa,       context.alphabet, context.scenes};
+    UserData data(1, context.storage, context.random, context.soundPlayer, context.blockTypes, context.alphabet);
+    const StatsPage page(trimmed, stats.GetStage(), data, 1, [](int) {});
+
+    const auto icons = [&](int row) {
+        const auto& parts = stats.Row(row).GetChildren();
+        return std::ranges::count_if(parts, [](const auto& part) { return dynamic_cast<const Group*>(part.get()); });
+    };
+    EXPECT_EQ(icons(0), std::ssize(context.blockTypes.OfLetter("alif")));
+    EXPECT_EQ(icons(1), 0);
+    EXPECT_EQ(stats.PicturesOfWidth(7, 1), 2) << "the row still shows its letter, stars and bar";
 }
 
 TEST(StatsScreen, ArrowsTurnOnePageAtATimeAndStopAtTheCovers) {
