@@ -1,18 +1,34 @@
+#include <span>
+
 #include "game/entities/Bird.h"
+#include "game/entities/objects/AppleTree.h"
 #include "support/WorldFixture.h"
 
 namespace qalam {
 namespace {
 
+/// An animal, what it is put before, and what it comes to show.
+struct Scene {
+    Name type, meets, animation;
+};
+
 /// Two parties are put near each other and left alone. Each seed gives them other speeds and other choices.
-using EncounterTest = SeededWorldFixture;
+class EncounterTest : public SeededWorldFixture {
+protected:
+    void showsEachTrick(std::span<const Scene> scenes) {
+        for (const auto& [type, meets, animation] : scenes) {
+            const Animal& animal = PutAnimal(type, 700);
+            Put(meets, 1150, -1);
+            EXPECT_TRUE(ComesToShow(animal, animation, 15)) << type.Text() << " and " << meets.Text();
+            ClearWorld();
+        }
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EncounterTest, testing::Range(1, 5));
 
 TEST_P(EncounterTest, EachShowsItsTrickToWhatItMeets) {
-    constexpr struct {
-        Name type, meets, animation;
-    } scenes[] = {
+    constexpr Scene scenes[] = {
         {"ox", "tomato", "headbutt"},       {"peacock", "streetlamp", "tail-open"},
         {"peacock", "branch", "tail-open"}, {"peacock", "tiger", "walk-2"},
         {"raccoon", "wolf", "scared"},      {"raccoon", "pearl", "carry"},
@@ -22,12 +38,42 @@ TEST_P(EncounterTest, EachShowsItsTrickToWhatItMeets) {
         {"turtle", "tiger", "sleep"},       {"zebra", "donkey", "pose"},
         {"hoopoe", "wolf", "flight"},
     };
-    for (const auto& [type, meets, animation] : scenes) {
-        const Animal& animal = PutAnimal(type, 700);
-        Put(meets, 1150, -1);
-        EXPECT_TRUE(ComesToShow(animal, animation, 15)) << type.Text() << " and " << meets.Text();
+    showsEachTrick(scenes);
+}
+
+TEST_P(EncounterTest, HuntersClimbersAndBrowsersShowTheirTricksToo) {
+    constexpr Scene scenes[] = {
+        {"alligator", "gazelle", "scary"},   {"armadillo", "fox", "ball"},   {"armadillo", "hill", "roll"},
+        {"bear", "lavenders", "idle"},       {"chimp", "hedgehog", "punch"}, {"gazelle", "brownblock", "headbutt"},
+        {"gecko", "tree", "climb"},          {"giraffe", "tree", "idle"},    {"gorilla", "hedgehog", "toss"},
+        {"gorilla", "tree", "swing"},        {"hedgehog", "fox", "scared"},  {"horse", "stump", "pose"},
+        {"horse", "appletree", "headshake"}, {"lion", "gazelle", "idle2"},
+    };
+    showsEachTrick(scenes);
+}
+
+TEST_P(EncounterTest, TheCheetahLionFoxAndBearSprintAtPrey) {
+    constexpr struct {
+        Name hunter, prey;
+        Hour hour;
+    } hunts[] = {{"cheetah", "gazelle", 8}, {"lion", "gazelle", 23.5F}, {"fox", "desertrat", 8}, {"bear", "turtle", 8}};
+    for (const auto& [type, prey, hour] : hunts) {
+        HoldHour(hour);
+        const Animal& hunter = PutAnimal(type, 700);
+        PutAnimal(prey, 1000, -1);
+        EXPECT_TRUE(RunUntil(6, [&] { return hunter.persistent.sprintBump > 2.5F; })) << type.Text();
         ClearWorld();
     }
+}
+
+TEST_P(EncounterTest, AHorseThatMeetsAnAppleTreeShakesAnAppleDown) {
+    const Animal& horse = PutAnimal("horse", 400);
+    const auto& tree = dynamic_cast<const AppleTree&>(Put("appletree", 1100));
+    ASSERT_TRUE(ComesToShow(horse, "headshake", 15));
+    const int apples = Count("apple");
+    EXPECT_TRUE(RunUntil(2, [&] { return Count("apple") > apples; }));
+    // The tree's own apple would leave its wait over.
+    EXPECT_GE(tree.appleTime, 4);
 }
 
 TEST_P(EncounterTest, HuntersSprintAtPrey) {

@@ -35,6 +35,7 @@ private:
         interaction.AddBehaviour(behaviours::PlayWithball, 90);
         interaction.AddBehaviour(stopToSmell, 90);
         interaction.ForgetEachUpdate(Beehive);
+        SetMaxSpeed(70);
         moodAnimations[moods::jump] = "jump";
         moodAnimations[moods::climbing] = "climb";
         moodAnimations[moods::scared] = "scared";
