@@ -212,6 +212,36 @@ TEST_P(EncounterTest, TheSmellOfASkunkTurnsAWalkerBack) {
 
 using Bedtimes = WorldFixture;
 
+TEST_F(Bedtimes, EachSleepsAtItsOwnHoursOnly) {
+    constexpr struct {
+        Name type;
+        Hour asleepAt, awakeAt;
+    } sleepers[] = {{"ox", 23, 12},       {"peacock", 2, 12},  {"reindeer", 23, 20}, {"stork", 23, 5},
+                    {"turtle", 3, 20.5F}, {"zebra", 23, 12},   {"raccoon", 12, 20},  {"tiger", 11, 19},
+                    {"wolf", 17, 9},      {"scorpion", 6, 21}, {"skunk", 15, 11},    {"snail", 22, 4.5F},
+                    {"hoopoe", 23, 12}};
+    for (const auto& [type, asleepAt, awakeAt] : sleepers) {
+        SCOPED_TRACE(type.Text());
+        for (const Hour hour : {asleepAt, awakeAt}) {
+            HoldHour(hour);
+            Animal& animal = PutAnimal(type, centreX);
+            Run(2);
+            EXPECT_EQ(animal.isSleeping, hour == asleepAt) << "at " << hour;
+            animal.destroy = true;
+        }
+    }
+}
+
+TEST_F(Bedtimes, ATappedZebraPosesEveryTime) {
+    Animal& zebra = PutAnimal("zebra", centreX);
+    for (int tap = 0; tap < 2; ++tap) {
+        Run(1);
+        TapOn(zebra);
+        EXPECT_TRUE(ComesToShow(zebra, "pose", 1));
+        EXPECT_TRUE(ComesToShow(zebra, "walk", 3));
+    }
+}
+
 TEST_F(Bedtimes, ATapOnASleeperOnlyWakesIt) {
     constexpr struct {
         Name type;

@@ -52,14 +52,18 @@ TEST_F(InsectTest, TheLadybugRestsOnTheGroundAndFliesOnEvenAtNight) {
     EXPECT_TRUE(RunUntil(5, [&] { return ladybug.Y() < 620; }));
 }
 
-TEST(Teasers, FrightenASleepingDonkey) {
-    for (const Name& type : {Name("wasp"), Name("firefly")}) {
+TEST(Teasers, FrightenASleepingDonkeyAndTheOtherInsectsLeaveItAlone) {
+    constexpr struct {
+        Name type;
+        bool teases;
+    } cases[] = {{"wasp", true}, {"firefly", true}, {"fly", false}, {"mosquito", false}};
+    for (const auto& [type, teases] : cases) {
         for (std::uint64_t seed = 1; seed <= 4; ++seed) {
             World world({.seed = seed});
             world.HoldHour(23);
             Animal& donkey = world.PutAnimal("donkey", 1250);
             Entity& insect = world.PutAt(type, World::midAir);
-            EXPECT_TRUE(world.RunUntil(30, [&] { return donkey.persistent.frightener.Is(insect); }))
+            EXPECT_EQ(world.RunUntil(30, [&] { return donkey.persistent.frightener.Is(insect); }), teases)
                 << type.Text() << seed;
         }
     }
