@@ -49,7 +49,6 @@ protected:
 
     /// As the child does it: with a finger, into the bin.
     void throwAway(Entity& entity) {
-        constexpr Vec2 bin{849, 70};
         const Ref<> thrown = entity;
         LookAt(entity.X());
         Drag(OnScreen(entity.Position()), bin);
