@@ -47,6 +47,14 @@ protected:
         if (GetStage().viewport.visible.Contains(point)) Tap(point);
     }
 
+    /// As the child does it: with a finger, into the bin.
+    void throwAway(Entity& entity) {
+        const Ref<> thrown = entity;
+        LookAt(entity.X());
+        Drag(OnScreen(entity.Position()), bin);
+        EXPECT_FALSE(thrown);
+    }
+
     void expectMoodAnimationsExist(const Entity& entity) {
         if (!Sprites::IsSkeletal(entity.data.filename)) return;
         const SkeletonData& skeleton = GetContext().sprites.SkeletonOf(entity.data.filename);
@@ -124,6 +132,7 @@ TEST_P(EveryType, IsEarnedTappedSavedAndRemovedWithoutATrace) {
         inspector.Step(updates);
         expectSameSaveAfterLoading();
     }
+    if (Entity* earned = Find(type); earned && earned->data.pickable) throwAway(*earned);
     GetGame().EffectEntities([](Entity& entity) { entity.destroy |= !entity.Is(classes::weather); });
     RunUntil(60, [&] { return GetGame().GetEntities().empty(); });
     expectNoTraceSince(emptyWorld);

@@ -5,8 +5,6 @@
 namespace qalam {
 namespace {
 
-constexpr Vec2 bin{849, 70};
-
 class DraggingTest : public WorldFixture {
 protected:
     void carry(const Entity& block, Vec2 worldPoint) { Drag(OnScreen(block.Position()), OnScreen(worldPoint)); }

@@ -17,6 +17,8 @@ public:
     static constexpr Vec2 midAir{centreX, 384};
     /// The scorpion is up, and everyone else is not yet in bed.
     static constexpr Hour dusk = 20.5F;
+    /// Where the bin for blocks stands on the screen.
+    static constexpr Vec2 bin{849, 70};
 
     explicit World(const Options& options = {});
 

@@ -295,6 +295,14 @@ TEST_F(Effects, ASpiderWithoutAPerchCanStillBeSquashed) {
     EXPECT_EQ(TimesPlayed("splat"), 1);
 }
 
+TEST_F(Effects, AHiveWithoutAPerchStaysWhereItIsUntilItsTimeIsUp) {
+    const Vec2 place{centreX, 400};
+    const Entity& hive = PutAt("beehive", place);
+    Run(55);
+    EXPECT_LT((hive.Position() - place).Length(), 1);
+    EXPECT_TRUE(endsWithin(6, "beehive"));
+}
+
 TEST_F(Effects, GlueSlowsAnAnimalUntilItDriesUpAlsoAfterASave) {
     Earn("glue");
     Run(3);

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ObjectFixture.h"
 #include "game/entities/Sticky.h"
 
@@ -99,6 +101,20 @@ TEST_F(Blocks, AnIceCubeCracksBreaksAndGoesEvenIfSavedWhileBreaking) {
     Run(0.8F);
     EXPECT_EQ(Count("icecube"), 0);
     EXPECT_EQ(TimesPlayed("crack"), 2);
+}
+
+// A cube whose time stands exactly on a threshold, or has run out, must not be left whole for ever.
+TEST_F(Blocks, AnIceCubeWhoseTimeHasRunOutBreaksAndGoesWhateverTheSaveSays) {
+    for (const float secondsLeft : {6.0F, 1.0F, 0.5F, 0.0F, -1.0F}) {
+        Put("icecube", centreX);
+        Json saved = Json::parse(SavedWorld());
+        saved["entities"][0]["persistent"]["lifeTime"] = secondsLeft;
+        LoadWorld(saved.dump());
+        ASSERT_TRUE(Find("icecube")) << secondsLeft;
+        EXPECT_TRUE(RunUntil(std::max(secondsLeft, 0.0F) + 1, [this] { return Count("icecube") == 0; })) << secondsLeft;
+        ClearWorld();
+    }
+    EXPECT_EQ(TimesPlayed("crack"), 5);
 }
 
 TEST_F(Blocks, TheTrampolineThrowsASleeperUpAndWakesIt) {

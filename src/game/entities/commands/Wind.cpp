@@ -36,6 +36,8 @@ private:
     static constexpr Vec2 leafSize{20, 15};
     static constexpr float leafSpeed = 300;
     static constexpr int slowestSpin = 50;
+    /// Degrees; each leaf starts out turned a little further than the one before.
+    static constexpr float firstTilt = 50;
     static constexpr int whirl = 100;
     static constexpr float meanWind = 15;
     static constexpr float gustiness = 8;
@@ -50,8 +52,10 @@ private:
 
     void blowLeaves() {
         object->SetPosition({contentWidth / 2 + time * leafSpeed, contentHeight / 2});
-        for (Swarm::Member& leaf : leaves.members)
-            leaf.Shown().SetRotation(time * static_cast<float>(leaf.number + slowestSpin));
+        for (Swarm::Member& leaf : leaves.members) {
+            const auto number = static_cast<float>(leaf.number);
+            leaf.Shown().SetRotation((1 + number / 40) * firstTilt + time * (number + slowestSpin));
+        }
     }
 
     void tellWhoReacts(Entity* wind) {
