@@ -1,7 +1,10 @@
 #include "game/Level.h"
 
+#include <ranges>
+
 #include "game/Camera.h"
 #include "game/Indicator.h"
+#include "game/UI.h"
 #include "support/WorldFixture.h"
 #include "userdata/UserData.h"
 
@@ -10,6 +13,7 @@ namespace {
 
 using LevelTest = WorldFixture;
 using CameraTest = WorldFixture;
+using HudTest = WorldFixture;
 
 TEST_F(LevelTest, PiecesKeepTheIdsThatSavedWorldsReferTo) {
     const struct {
@@ -62,6 +66,34 @@ TEST_F(CameraTest, AMapButtonGoesToAnOpenLevelWhichIsThenAnnouncedOnce) {
     EXPECT_EQ(GetGame().data.ActiveLevel(), 2);
     EXPECT_EQ(TimesPlayed("ZK-28"), 1);
     EXPECT_EQ(TimesPlayed("ZK-29"), 1);
+}
+
+TEST_F(HudTest, AMapButtonWhoseLevelOpensLosesItsLock) {
+    // The middle of the savannah's button, which holds the lock, above its stars.
+    const auto savannah = [this] {
+        Step();
+        const Bitmap screen = Capture();
+        std::vector<Pixel> middle;
+        for (int y = 22; y < 66; ++y) {
+            for (int x = 500; x < 592; ++x) middle.push_back(screen.At(x, y));
+        }
+        return middle;
+    };
+    const auto differs = [](const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, a.size()), [&](std::size_t i) {
+            return std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 24;
+        });
+    };
+    const std::vector<Pixel> locked = savannah();
+    GetGame().data.Unlock();
+    GetGame().GetUI().UpdateMapButtons();
+    const std::vector<Pixel> opened = savannah();
+
+    // The records are saved on the way out, so the next visit builds every button open.
+    LoadWorld(R"({"time": 8, "entities": []})");
+    const std::vector<Pixel> openFromTheStart = savannah();
+    EXPECT_GT(differs(locked, openFromTheStart), 500);
+    EXPECT_LT(differs(opened, openFromTheStart), 20);
 }
 
 TEST_F(CameraTest, TappingTheIndicatorOfAnAnimalOutOfSightFollowsIt) {

@@ -21,12 +21,12 @@ TEST_F(SaveTest, AWorldInFullSwingLoadsAndSavesAgainUnchanged) {
     GetGame().GetBackground().sky.Eclipse();
     for (int round = 0; round < 12; ++round) {
         Run(1.35F);
-        const Json before = ParseJson(SavedWorld());
+        const std::string before = SavedWorld();
         SaveAndLoad();
         Json after = ParseJson(SavedWorld());
-        // The first of the offers is drawn afresh on every visit.
-        after["menuBlocks"][0] = before["menuBlocks"][0];
-        ASSERT_EQ(Json::diff(before, after), Json::array()) << round;
+        // The first of the offers is drawn afresh on every visit; the rest must come back byte for byte.
+        after["menuBlocks"][0] = ParseJson(before)["menuBlocks"][0];
+        ASSERT_EQ(EncodeJson(after), before) << round;
     }
 }
 

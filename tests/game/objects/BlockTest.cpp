@@ -79,6 +79,19 @@ TEST_F(Blocks, TallThingsLetGoInTheGroundEndUpStandingOnIt) {
     }
 }
 
+TEST_F(Blocks, ABlockTakesItsSensorWhereverItIsCarriedAndFallsFreely) {
+    for (const Name type : {Name("trampoline"), Name("branch")}) {
+        const Entity& block = Put(type, centreX);
+        Run(1);
+        const Vec2 dropped{centreX + 250, groundY - 150};
+        Carry(block, dropped);
+        Run(3);
+        EXPECT_NEAR(block.X(), dropped.x, 15) << type.Text();
+        EXPECT_GT(block.Y(), dropped.y + 40) << type.Text();
+        ClearWorld();
+    }
+}
+
 TEST_F(Blocks, RubberBoingsAtEachBounceAndThenFallsSilent) {
     PutAt("rubber", {centreX, 550});
     Run(12);
