@@ -8,13 +8,13 @@ namespace qalam {
 namespace {
 
 // Measured by drawing ever larger triangles: the renderer works in half pixels, so four times the doubled area in
-// pixels, times the farthest texel, must stay below 2^31. Colours are interpolated the same way. Half of that limit
-// leaves room for rounding.
+// pixels, times the farthest texel, must stay below 2^31. Half of that limit leaves room for rounding. Colours are
+// worked out in 64 bits, so a triangle without a texture is never cut.
 constexpr double largestProduct = 1 << 30;
 constexpr double halfPixelsSquared = 4;
-constexpr double brightestColour = 255;
-// Each cut halves the area, so this many are enough for any window.
-constexpr int deepestCut = 24;
+// Each cut halves the area: ten are enough for a triangle that fills an 8K screen. The bound keeps a vertex thrown far
+// away by a broken transform from cutting for ever.
+constexpr int deepestCut = 12;
 
 double doubledArea(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
@@ -55,7 +55,7 @@ void TriangleCutter::add(const Triangle& corners, Vec2 textureSize, int depth) {
 }
 
 bool TriangleCutter::isTooLarge(const Triangle& corners, Vec2 textureSize) const {
-    double reach = brightestColour;
+    double reach = 0;
     for (const int corner : corners) {
         const Vec2 texel = vertices[corner].uv * textureSize;
         reach = std::max({reach, static_cast<double>(std::abs(texel.x)), static_cast<double>(std::abs(texel.y))});
