@@ -47,6 +47,7 @@ Renderer::Renderer(SDL_Window& window) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log("drawing with {}", info.name);
 }
 
 Renderer::~Renderer() {
@@ -116,12 +117,25 @@ void Renderer::drawBatch(const Canvas& canvas, const Canvas::Batch& batch) {
     } else {
         SDL_SetRenderDrawBlendMode(renderer, toSdl(batch.blendMode));
     }
-    const Canvas::Vertex& first = canvas.Vertices()[batch.firstVertex];
+    const std::span vertices = std::span(canvas.Vertices()).subspan(batch.firstVertex, batch.vertexCount);
+    const std::span indices = std::span(canvas.Indices()).subspan(batch.firstIndex, batch.indexCount);
+    if (vertices.empty()) return;
+    if (!isSoftware)
+        return drawTriangles(texture, &pixelPositions[batch.firstVertex].x, sizeof(Vec2), vertices, indices);
+
+    cutter.Cut(vertices, std::span(pixelPositions).subspan(batch.firstVertex, batch.vertexCount), indices,
+               batch.texture ? batch.texture->Size() : Vec2{});
+    const std::span cut(cutter.Vertices());
+    drawTriangles(texture, &cut.front().position.x, sizeof(Canvas::Vertex), cut, cutter.Indices());
+}
+
+void Renderer::drawTriangles(SDL_Texture* texture, const float* positions, int positionStride,
+                             std::span<const Canvas::Vertex> vertices, std::span<const int> indices) {
     constexpr int stride = sizeof(Canvas::Vertex);
-    SDL_RenderGeometryRaw(renderer, texture, &pixelPositions[batch.firstVertex].x, sizeof(Vec2),
-                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
-                          static_cast<int>(batch.vertexCount), &canvas.Indices()[batch.firstIndex],
-                          static_cast<int>(batch.indexCount), sizeof(int));
+    SDL_RenderGeometryRaw(renderer, texture, positions, positionStride,
+                          reinterpret_cast<const SDL_Color*>(&vertices.front().color), stride, &vertices.front().uv.x,
+                          stride, static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
 }
 
 void Renderer::Present() {

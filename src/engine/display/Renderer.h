@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/display/Canvas.h"
+#include "engine/display/TriangleCutter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,10 +42,13 @@ private:
     Upload upload(const Texture& texture);
     void fit(const Rect& visible);
     void drawBatch(const Canvas& canvas, const Canvas::Batch& batch);
+    void drawTriangles(SDL_Texture* texture, const float* positions, int positionStride,
+                       std::span<const Canvas::Vertex> vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer = nullptr;
     std::vector<Upload> uploads;
     std::vector<Vec2> pixelPositions;
+    TriangleCutter cutter;
     Vec2 offset;
     float zoom = 1;
     bool isSoftware = false;
