@@ -120,6 +120,7 @@ TEST(LetterFit, RefusesStrokesThatCannotCarryTheLetter) {
         {"both level", {100, 0}, {200, 0}, true},    {"only one level", {100, 0}, {200, 1}, false},
         {"tiny", {100, 100}, {39, 39}, false},       {"out of the area", {100, 100}, {430, 430}, false},
         {"a tap", {100, 100}, {0, 0}, false},        {"a scale of zero", {25, 100}, {0, 200}, false},
+        {"both upright", {0, 100}, {0, 200}, true},  {"an infinite scale", {0, 0}, {100, 100}, false},
     };
     for (const auto& [what, stroke, drawn, fits] : cases) {
         const Glyph glyph{.strokes = {{.points = {{0, 0}, stroke}}}};
