@@ -1,0 +1,81 @@
+#include "game/entities/Entity.h"
+#include "support/WorldFixture.h"
+
+namespace qalam {
+namespace {
+
+/// A block that hangs still in the air and writes down what it notices and does, in the order of each update.
+class Watcher final : public Entity {
+public:
+    using Entity::Entity;
+
+    std::vector<std::string> diary;
+    bool holds = false;
+
+private:
+    void CreateInteractions() override {
+        interaction.AddEye(eyes::FrontEye());
+        // Of two eyes of one name the later counts: this one looks three widths straight ahead.
+        interaction.AddEye({eyes::front, {0, 0}, {3, 0}});
+        interaction.AddReaction(
+            "redblock", [this](const Sighting&) { note("saw its like"); }, 70);
+        interaction.AddReaction(
+            "", [this](const Sighting&) { note("saw something"); }, 10);
+        interaction.AddReaction(classes::animal, [this](const Sighting&) { note("saw an animal"); });
+        interaction.AddCollisionReaction(
+            "pillow", [this](const Sighting& touch) { note(touch.source.Text()); }, 90);
+        interaction.AddBehaviour([this] { note("last"); });
+        interaction.AddBehaviour(
+            [this] {
+                note("second");
+                return holds ? Flow::hold : Flow::next;
+            },
+            30);
+        interaction.AddBehaviour([this] { note("first"); }, 20);
+    }
+
+    void note(std::string_view what) { diary.emplace_back(what); }
+};
+
+using Diary = std::vector<std::string>;
+
+class InteractionTest : public WorldFixture {
+protected:
+    Watcher& hang(Vec2 position) {
+        BlockType record = GetContext().blockTypes.Get("redblock");
+        record.pickable = false;
+        record.physics->bodyType = BodyType::stationary;
+        auto watcher = std::make_unique<Watcher>(Birth{GetGame(), record, GetGame().NextId()});
+        return dynamic_cast<Watcher&>(GetGame().Spawn(std::move(watcher), {.at = position, .quiet = true}));
+    }
+
+    /// What it wrote in the update just run.
+    Diary nextUpdate(Watcher& watcher) {
+        watcher.diary.clear();
+        Step();
+        return watcher.diary;
+    }
+};
+
+TEST_F(InteractionTest, ContactsComeBeforeSightingsEachByPriorityAndAHoldingBehaviourEndsTheChain) {
+    constexpr Vec2 place{centreX, 300};
+    Step();
+    Watcher& watcher = hang(place);
+    Watcher& other = hang(place + Vec2{2 * watcher.data.width, 0});
+    EXPECT_EQ(nextUpdate(watcher), (Diary{"saw something", "saw its like", "first", "second", "last"}));
+    EXPECT_EQ(other.diary, (Diary{"first", "second", "last"}));
+
+    PutAt("pillow", place - Vec2{0, 80});
+    Diary update;
+    for (int updates = 0; updates < updatesPerSecond && std::ranges::count(update, "collision began") == 0; ++updates)
+        update = nextUpdate(watcher);
+    EXPECT_EQ(update, (Diary{"collision began", "saw something", "saw its like", "first", "second", "last"}));
+    EXPECT_EQ(watcher.averageDelta, Vec2{});
+
+    watcher.Flip();
+    watcher.holds = true;
+    EXPECT_EQ(nextUpdate(watcher), (Diary{"first", "second"}));
+}
+
+}  // namespace
+}  // namespace qalam
