@@ -98,7 +98,9 @@ protected:
             for (int i = 0; i < 4; ++i) add("toy", letter);
         }
         for (const char* type : typesMade) add(type, "letter1");
-        add("chimera", "letter1").entries["classes"] = classesSought;
+        Record& chimera = add("chimera", "letter1");
+        chimera.entries["classes"] = classesSought;
+        chimera.entries["physicsClasses"] = {"solid"};
     }
 
     Record& add(const std::string& type, const std::string& letter) {
@@ -118,6 +120,7 @@ TEST_F(WholeCatalogueTest, RecordsMustFitEachOtherAndEveryStage) {
         {0, R"({"foodClass": "ambrosia"})", "bread.json: no record is of its foodClass ambrosia"},
         {0, R"({"physics": {"filteredClasses": ["ghost"]}})", "physics class \"ghost\""},
         {records.size() - 1, R"({"classes": null})", "no record is of class animal"},
+        {records.size() - 1, R"({"physicsClasses": null})", "no record has the physics class \"solid\""},
     };
     for (const auto& [index, change, message] : faults) {
         auto changed = records;

@@ -26,6 +26,8 @@ void checkPhysicsClasses(const Records& records) {
         for (const json& name : record.At("physicsClasses")) physicsClasses.insert(name);
         record.Require(physicsClasses.size() <= mostPhysicsClasses, "brings one physics class too many");
     }
+    // What the game's own bodies, such as the lift's platform, collide as.
+    require(records, physicsClasses.contains("solid"), "no record has the physics class \"solid\"");
     for (const Record& record : records) {
         for (const json& name : record.At("physics/filteredClasses")) {
             record.Require(physicsClasses.contains(name), "no record has the physics class " + name.dump());
