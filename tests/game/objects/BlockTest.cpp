@@ -38,6 +38,36 @@ TEST_F(Blocks, EachKindSticksOnlyByItsOwnSides) {
     }
 }
 
+TEST_F(Blocks, ABlockBetweenTwoWeldsToTheNearerAndOnATieToTheOneOnItsEarlierSide) {
+    struct Case {
+        /// From the dropped block to each neighbour's near side.
+        float gapAbove;
+        float gapLeft;
+        float gapRight;
+        const char* expected;
+    };
+    constexpr float none = 1000;
+    const Case cases[] = {
+        {none, 10, 20, "left"},  {none, 20, 10, "right"}, {none, 15, 15, "left"},
+        {15, 15, none, "above"}, {20, 15, none, "left"},
+    };
+    constexpr Vec2 place{centreX, 300};
+    for (const Case& test : cases) {
+        auto& block = dynamic_cast<Sticky&>(PutAt("redblock", place));
+        const Vec2 size = block.data.Size();
+        const std::pair<const char*, Vec2> neighbours[] = {
+            {"above", place - Vec2{0, size.y + test.gapAbove}},
+            {"left", place - Vec2{size.x + test.gapLeft, 0}},
+            {"right", place + Vec2{size.x + test.gapRight, 0}},
+        };
+        std::map<const Entity*, std::string> sides;
+        for (const auto& [side, position] : neighbours) sides[&PutAt("redblock", position)] = side;
+        block.Dropped();
+        EXPECT_EQ(sides[block.JointTarget()], test.expected) << test.gapAbove << " " << test.gapLeft;
+        ClearWorld();
+    }
+}
+
 TEST_F(Blocks, StumpsAndTrampolinesTakeHoldOfTheGroundBelow) {
     for (const auto& [type, gap] : {std::pair<Name, float>{Name("stump"), 20}, {Name("trampoline"), 80}}) {
         auto& block = dynamic_cast<Sticky&>(Put(type, centreX));
