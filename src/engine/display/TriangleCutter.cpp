@@ -45,7 +45,10 @@ void TriangleCutter::add(const Triangle& corners, Vec2 textureSize, int depth) {
     const auto length = [&](int k) {
         return (vertices[corners[k]].position - vertices[corners[(k + 1) % 3]].position).Length();
     };
-    const int longest = std::ranges::max({0, 1, 2}, {}, length);
+    int longest = 0;
+    for (int k = 1; k < 3; ++k) {
+        if (length(k) > length(longest)) longest = k;
+    }
     const int from = corners[longest];
     const int to = corners[(longest + 1) % 3];
     const int opposite = corners[(longest + 2) % 3];
