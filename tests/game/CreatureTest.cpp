@@ -120,7 +120,8 @@ TEST_F(CreatureTest, OrdersToMoveLeaveAnAnimalWithoutActionsAlone) {
         [](Actions& actions) { actions.TurnAround(); },   [](Actions& actions) { actions.ForceTurnAround(); },
         [](Actions& actions) { actions.TurnTowards(0); }, [](Actions& actions) { actions.Sprint(3); },
         [](Actions& actions) { actions.SlowDown(0.2F); }, [](Actions& actions) { actions.Freeze(); },
-        [](Actions& actions) { actions.Brake(); },        [](Actions& actions) { actions.Jump({1, 1}); }};
+        [](Actions& actions) { actions.Brake(); },        [](Actions& actions) { actions.Jump({1, 1}); },
+        [](Actions& actions) { actions.Walk(1); }};
     for (std::size_t order = 0; order < std::size(orders); ++order) {
         const int look = ants.lookDirection;
         const float sprint = ants.persistent.sprintBump;

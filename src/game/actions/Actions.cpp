@@ -10,6 +10,7 @@ constexpr float walkInterval = 0.1F;
 }  // namespace
 
 void Actions::Walk(float dt) {
+    if (!enabled) return;
     timeSinceLastWalk += dt;
     easeSprint(dt);
     const float sprint = animal.persistent.sprintBump;

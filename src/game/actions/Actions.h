@@ -40,7 +40,7 @@ public:
 
     float maxSpeed = 70;
     float defaultMaxSpeed = 70;
-    /// False for a creature that something else moves: orders to turn, sprint, brake and jump then do nothing.
+    /// False for a creature that something else moves: orders to walk, turn, sprint, brake and jump then do nothing.
     bool enabled = true;
 
 protected:
