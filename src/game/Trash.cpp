@@ -32,6 +32,10 @@ void Trash::Hover(Vec2 finger) {
     if (over && shakeduration <= 0 && icon->alpha > faint) StartShakeTrash();
 }
 
+bool Trash::isObjectWithinTrash(Vec2 finger) const {
+    return Rect::Around(icon->Position(), iconSize).Contains(finger);
+}
+
 void Trash::ShowTrash(float alpha) {
     fadeTo(alpha, showingMs);
 }

@@ -14,7 +14,8 @@ public:
 
     /// Follows the finger that holds a block: faint while it is elsewhere, bright and shaking once it is over the bin.
     void Hover(Vec2 finger);
-    bool isObjectWithinTrash(Vec2 finger) const { return icon->BoundsInParent().Contains(finger); }
+    /// The bin's upright box, which does not grow while it shakes.
+    bool isObjectWithinTrash(Vec2 finger) const;
     void ShowTrash(float alpha);
     void HideTrash();
     void StartShakeTrash();

@@ -57,6 +57,22 @@ TEST_F(DraggingTest, TheBinSwallowsABlockButNotWhenTheTouchIsCancelled) {
     EXPECT_EQ(TimesPlayed("trash"), 1);
 }
 
+TEST_F(DraggingTest, AShakingBinSwallowsOnlyWhatIsDroppedOnTheBinItself) {
+    const Ref<> block = Put("redblock", 1100);
+    Touch(TouchPhase::began, OnScreen(block->Position()));
+    Touch(TouchPhase::moved, bin);
+    Run(0.5F);
+    Touch(TouchPhase::moved, bin);
+    Step();
+    // Just beyond the right side of the bin, which is 95 wide, while it leans over in its shake.
+    const Vec2 besideTheBin = bin + Vec2{50, 0};
+    Touch(TouchPhase::moved, besideTheBin);
+    Touch(TouchPhase::ended, besideTheBin);
+    Run(1);
+    EXPECT_TRUE(block);
+    EXPECT_EQ(TimesPlayed("trash"), 0);
+}
+
 TEST_F(DraggingTest, HoldingABlockAtTheEdgePansAndOneThatVanishesFreesTheFinger) {
     Entity& block = Put("carrot", 1100);
     Touch(TouchPhase::began, OnScreen(block.Position()));

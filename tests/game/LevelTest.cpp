@@ -51,6 +51,28 @@ TEST_F(CameraTest, DraggingTheViewStopsAtTheEndsOfTheOpenWorld) {
     }
 }
 
+TEST_F(CameraTest, ALevelCountsAsInViewOnlyOnceTheCameraIsWellIntoIt) {
+    OpenAllLevels();
+    Camera& camera = GetGame().GetCamera();
+    for (const auto& [x, level] :
+         {std::pair(4235.0F, 1), std::pair(4237.0F, 2), std::pair(12427.0F, 3), std::pair(12429.0F, 4)}) {
+        camera.SetPosition({x, 384});
+        Step();
+        EXPECT_EQ(camera.VisibleLevel(), level) << x;
+        // The letter panel covers the left of the screen, so what shows lies right of the centre.
+        EXPECT_FALSE(camera.IsVisible(x - 420)) << x;
+        EXPECT_TRUE(camera.IsVisible(x + 559)) << x;
+    }
+    // From the left or the right a pan stops just inside the forest, and from within it goes to its middle.
+    for (const auto& [from, to] :
+         {std::pair(1000.0F, 4608.0F), std::pair(9000.0F, 7680.0F), std::pair(6000.0F, 6144.0F)}) {
+        camera.SetPosition({from, 384});
+        camera.PanToLevel(2);
+        Run(3);
+        EXPECT_NEAR(camera.GetCenter().x, to, 1) << from;
+    }
+}
+
 TEST_F(CameraTest, AMapButtonGoesToAnOpenLevelWhichIsThenAnnouncedOnce) {
     const Vec2 forestButton{418, 48};
     Tap(forestButton);
