@@ -158,6 +158,11 @@ TEST_F(LetterPanelTest, OpensByItselfOnAlifUntilFiveBlocksAreEarned) {
     EXPECT_FALSE(RunUntil(45, [&] { return panel().IsOpen(); }));
     EXPECT_EQ(isolated("alif").succeeded, 5);
     EXPECT_EQ(TimesPlayed("ZK-23"), 0);
+
+    GoTo(scenes::game);
+    EXPECT_EQ(panel().GetIconList().front().letter, &isolated("alif")) << "each visit starts afresh";
+    EXPECT_FALSE(RunUntil(38, [&] { return panel().IsOpen(); }));
+    EXPECT_TRUE(RunUntil(4, [&] { return panel().IsOpen(); }));
 }
 
 TEST_F(LetterPanelTest, ReopenedWhileItClosesItNamesTheLetterOnce) {

@@ -198,6 +198,36 @@ TEST_F(UserDataTest, OffersDifferAndComeFromTheStageOfTheNearestOpenLevel) {
     }
 }
 
+// A draw takes a whole number from 1 to the total weight, so these shares hold in whatever order the entries come.
+TEST_F(UserDataTest, DrawsFavourFreshFormsAndLivelyBlocksAndKeepLaterBlocksBack) {
+    constexpr int draws = 4000;
+    UserData data = load();
+    std::vector<LetterProgress*> forms;
+    for (const AlphabetEntry& letter : alphabet.Letters()) {
+        if (letter.rank == 1) forms.push_back(data.Letters().GetLetter(letter.name, "isolated"));
+    }
+    // 33 successes weigh 1, none 100.
+    for (LetterProgress* form : forms) form->succeeded = 33;
+    forms.front()->succeeded = 0;
+    int fresh = 0;
+    for (int i = 0; i < draws; ++i) fresh += &data.Letters().GetNextLetter(random).letter == forms.front();
+    EXPECT_NEAR(fresh, draws * 100.0 / (100 + std::ssize(forms) - 1), draws * 0.02);
+
+    const BlockTypes blocks(Json::parse(R"({
+        "cat": {"letter": "alif", "rank": 1, "classes": ["animal"]},
+        "rain": {"letter": "alif", "rank": 1, "classes": ["effect"]},
+        "box": {"letter": "alif", "rank": 1},
+        "kite": {"letter": "alif", "rank": 2}})"));
+    const UserData lettered = load(blocks);
+    // At the first stage they weigh 1.5, 1.5, 1 and 0.15: four whole numbers to draw, one of them for the box.
+    std::map<std::string, int, std::less<>> drawn;
+    for (int i = 0; i < draws; ++i) ++drawn[std::string(lettered.Blocks().GetNextBlockType("alif", 1, random).Text())];
+    EXPECT_FALSE(drawn.contains("kite"));
+    EXPECT_NEAR(drawn["box"], draws / 4, draws * 0.03);
+    EXPECT_NEAR(drawn["cat"] + drawn["rain"], draws * 3 / 4, draws * 0.03);
+    EXPECT_EQ(lettered.Blocks().GetNextBlockType("ba2", 1, random).Text(), "fireworks") << "a letter without blocks";
+}
+
 TEST_F(UserDataTest, EveryBlockComesUpAtTheLastStage) {
     UserData data = load();
     data.Unlock();
