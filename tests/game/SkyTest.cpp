@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "game/Background.h"
 #include "game/Particles.h"
 #include "game/TimeOfDay.h"
@@ -68,6 +70,45 @@ TEST_F(SkyTest, AStormDarkensThundersAndStaysWhenItIsStartedAgainOnTheNextVisit)
     Run(6);
     EXPECT_EQ(GetGame().memory.rain.Strength(), 1);
     EXPECT_EQ(GetGame().memory.clouds.Strength(), 0);
+}
+
+/// How much the brightness varies over the band of the screen above the ground, right of the letter panel.
+float contrastAboveTheGround(const Bitmap& screen) {
+    constexpr int panelWidth = 170;
+    constexpr int bandTop = 400;
+    constexpr int bandBottom = 720;
+    std::vector<float> brightness;
+    for (int y = bandTop; y < bandBottom; ++y) {
+        for (int x = panelWidth; x < screen.width; ++x) {
+            const Pixel pixel = screen.At(x, y);
+            brightness.push_back(0.3F * pixel.r + 0.6F * pixel.g + 0.1F * pixel.b);
+        }
+    }
+    const float mean = std::accumulate(brightness.begin(), brightness.end(), 0.0F) / brightness.size();
+    float variance = 0;
+    for (const float value : brightness) variance += (value - mean) * (value - mean);
+    return std::sqrt(variance / brightness.size());
+}
+
+TEST_F(SkyTest, FogVeilsTheLandscapeYetLetsItShowThrough) {
+    // A thin haze would leave most of the landscape's contrast; a wall of white would leave none.
+    constexpr float mostThatShows = 0.6F;
+    constexpr float leastThatShows = 0.2F;
+    OpenAllLevels();
+    HoldHour(12);
+    for (Group* group : {&GetGame().gameGroup, &GetGame().frontLevelGroup, &GetGame().uiGroup})
+        group->isVisible = false;
+    for (const float x : {1024.0F, 5600.0F, 9216.0F, 14000.0F}) {
+        LookAt(x);
+        GetGame().SetWeather(weathers::clear);
+        Run(6);
+        const float clear = contrastAboveTheGround(Capture());
+        GetGame().SetWeather(weathers::fog);
+        Run(6);
+        const float foggy = contrastAboveTheGround(Capture());
+        EXPECT_LT(foggy, clear * mostThatShows) << x;
+        EXPECT_GT(foggy, clear * leastThatShows) << x;
+    }
 }
 
 TEST_F(SkyTest, APausedWorldStandsStillAndDoesNotCountTowardsTheReminder) {
