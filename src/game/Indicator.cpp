@@ -1,5 +1,6 @@
 #include "game/Indicator.h"
 
+#include "engine/display/Stage.h"
 #include "game/Camera.h"
 #include "game/Game.h"
 #include "game/entities/Entity.h"
@@ -12,6 +13,17 @@ constexpr float rightX = 950;
 constexpr float leftX = 190;
 constexpr float lowestY = 550;
 constexpr float rowHeight = 65;
+constexpr float columnWidth = 90;
+/// More would hide the world; the animals beyond are found by looking around.
+constexpr int mostColumns = 2;
+/// Above this, under the top of the screen, lie the map of the levels and the exit button.
+constexpr float buttonBand = 100;
+constexpr float halfHeight = 32;
+
+/// The rows that a column holds from the lowest up to the band of buttons, on this screen.
+int rowsPerColumn(const Viewport& viewport) {
+    return std::max(1, static_cast<int>((lowestY - halfHeight - viewport.Top() - buttonBand) / rowHeight) + 1);
+}
 
 }  // namespace
 
@@ -32,10 +44,15 @@ void Indicator::Update(float dt) {
     if (alertTime >= 0 && (alertTime -= dt) < 0) alert.Remove();
 }
 
-void Indicator::Show(int side, int row) {
-    group->isVisible = true;
+// Pointers that would rise under the buttons or off the screen start another column, further in.
+void Indicator::Show(int side, int place) {
+    const int rows = rowsPerColumn(animal.game.context.stage.viewport);
+    const auto row = static_cast<float>(place % rows);
+    const auto column = static_cast<float>(place / rows);
+    group->isVisible = place < rows * mostColumns;
     group->scale.x = static_cast<float>(side);
-    group->SetPosition({side > 0 ? rightX : leftX, lowestY - rowHeight * static_cast<float>(row)});
+    group->SetPosition(
+        {side > 0 ? rightX - columnWidth * column : leftX + columnWidth * column, lowestY - rowHeight * row});
 }
 
 void Indicator::ShowAlert() {

@@ -12,10 +12,11 @@ public:
     explicit Indicator(Entity& animal);
 
     void Update(float dt);
-    /// `side` is 1 for the right edge and -1 for the left; rows count upwards from 0.
-    void Show(int side, int row);
+    /// `side` is 1 for the right edge and -1 for the left; places count upwards from 0, then inwards.
+    void Show(int side, int place);
     void Hide() { group->isVisible = false; }
     bool IsShown() const { return group->isVisible; }
+    Vec2 Position() const { return group->Position(); }
     /// Flags for a moment that the animal is starving.
     void ShowAlert();
 

@@ -21,6 +21,7 @@ public:
 
     void OnFrame(double time) { background.OnFrame(time); }
     void Exit() const;
+    void SaveLanguage() const { language.Save(); }
 
 private:
     void addPlayer(int player);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/system/Device.h"
 #include "libs/Adverts.h"
 #include "libs/SoundPlayer.h"
 #include "mainmenu/MainMenu.h"
@@ -37,6 +38,11 @@ void MainMenuScene::Exit() {
 
 void MainMenuScene::OnFrame(double time) {
     menu->OnFrame(time);
+}
+
+// A language chosen just before the device sends the game away is kept, as the world is.
+void MainMenuScene::OnSystem(SystemEvent event) {
+    if (event != SystemEvent::resume && context.device.platform != Platform::simulator) menu->SaveLanguage();
 }
 
 }  // namespace qalam

@@ -18,6 +18,7 @@ public:
     void Enter(Group& view, const SceneParameters& parameters) override;
     void Exit() override;
     void OnFrame(double time) override;
+    void OnSystem(SystemEvent event) override;
 
 private:
     Context& context;

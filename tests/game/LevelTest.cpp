@@ -1,6 +1,7 @@
 #include "game/Level.h"
 
 #include <ranges>
+#include <set>
 
 #include "game/Camera.h"
 #include "game/Indicator.h"
@@ -130,6 +131,29 @@ TEST_F(CameraTest, TappingTheIndicatorOfAnAnimalOutOfSightFollowsIt) {
     EXPECT_NEAR(GetGame().GetCamera().GetCenter().x, far.X() - 40, 30);
     EXPECT_TRUE(near.indicator->IsShown());
     EXPECT_FALSE(far.indicator->IsShown());
+}
+
+TEST_F(CameraTest, ManyAnimalsOutOfSightAllKeepAPointerOnTheScreenClearOfTheButtons) {
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1600, 720}}) {
+        World world({.screen = screen});
+        std::vector<const Animal*> animals;
+        for (int i = 0; i < 10; ++i) animals.push_back(&world.PutAnimal("snail", 2600 + 40 * static_cast<float>(i)));
+        world.Step(2);
+
+        const Rect below = world.GetStage().viewport.visible;
+        std::set<std::pair<float, float>> places;
+        for (const Animal* animal : animals) {
+            ASSERT_TRUE(animal->indicator->IsShown());
+            const Vec2 place = animal->indicator->Position();
+            EXPECT_TRUE(place.x > 512 && place.x < below.Right() - 29 && place.y - 32 >= below.y + 100 &&
+                        place.y + 32 <= below.Bottom())
+                << place.x << ", " << place.y << " on " << screen.x;
+            places.emplace(place.x, place.y);
+        }
+        EXPECT_EQ(places.size(), animals.size());
+        EXPECT_EQ(animals[0]->indicator->Position(), (Vec2{950, 550}));
+        EXPECT_EQ(animals[2]->indicator->Position(), (Vec2{950, 420}));
+    }
 }
 
 TEST_F(CameraTest, OnlyIosAndTheSimulatorHaveAnExitButtonButTheBackKeyAlwaysLeaves) {

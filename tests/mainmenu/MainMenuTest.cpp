@@ -74,6 +74,20 @@ TEST(MainMenu, APlayerIsPlayedReviewedAndRemembersTheLanguage) {
     EXPECT_EQ(menu.Files().Read("language", Folder::documents), "ar");
 }
 
+TEST(MainMenu, KeepsALanguageChosenJustBeforeTheGameIsClosed) {
+    MenuVisit menu;
+    menu.Open();
+    menu.Tap(menu.Layout().Language().Centre());
+    menu.GetApp().OnSystem(SystemEvent::exit);
+    EXPECT_EQ(menu.Files().Read("language", Folder::documents), "en");
+
+    menu.Relaunch();
+    menu.Open();
+    menu.Tap(menu.Layout().Language().Centre());
+    menu.Tap(menu.Layout().Player(1).Centre());
+    EXPECT_EQ(menu.Files().Read("language", Folder::documents), "ar");
+}
+
 TEST(MainMenu, TheInformationIconPulsesOnTheFirstRunUntilItIsTapped) {
     MenuVisit menu;
     const auto pulses = [&] {
