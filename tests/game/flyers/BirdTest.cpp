@@ -192,6 +192,19 @@ TEST_P(BirdTest, TheHummingbirdSitsOutTheRain) {
     EXPECT_TRUE(ComesToFeel(bird, moods::flying, 0.1F));
 }
 
+TEST_P(BirdTest, AHummingbirdKeepsItsTargetThroughASave) {
+    release("hummingbird");
+    Run(0.5F);
+    const std::optional<Vec2> target = find("hummingbird").flyTarget;
+    ASSERT_TRUE(target.has_value());
+    SaveAndLoad();
+    Step();
+    const Bird& bird = find("hummingbird");
+    EXPECT_EQ(bird.flyTarget, target);
+    // A fresh target, as after a spawn, would have quickened its wings.
+    EXPECT_EQ(bird.sprite->State().speed, 1);
+}
+
 TEST_P(BirdTest, AHummingbirdSavedInTheMoodOfAWalkerFliesOnAfterTheLoad) {
     release("hummingbird");
     Run(1);
