@@ -192,6 +192,32 @@ TEST_P(BirdTest, TheHummingbirdSitsOutTheRain) {
     EXPECT_TRUE(ComesToFeel(bird, moods::flying, 0.1F));
 }
 
+TEST_P(BirdTest, AHummingbirdKeepsItsTargetThroughASave) {
+    release("hummingbird");
+    Run(0.5F);
+    const std::optional<Vec2> target = find("hummingbird").flyTarget;
+    ASSERT_TRUE(target.has_value());
+    SaveAndLoad();
+    Step();
+    const Bird& bird = find("hummingbird");
+    EXPECT_EQ(bird.flyTarget, target);
+    // A fresh target, as after a spawn, would have quickened its wings.
+    EXPECT_EQ(bird.sprite->State().speed, 1);
+}
+
+TEST_P(BirdTest, AHummingbirdSavedInTheMoodOfAWalkerFliesOnAfterTheLoad) {
+    release("hummingbird");
+    Run(1);
+    std::string save = SavedWorld();
+    const std::string flying = R"("mood":"flying")";
+    const std::size_t mood = save.find(flying);
+    ASSERT_NE(mood, std::string::npos);
+    LoadWorld(save.replace(mood, flying.size(), R"("mood":"normal")"));
+    const Bird& bird = find("hummingbird");
+    EXPECT_TRUE(ComesToFeel(bird, moods::flying, 0.1F));
+    EXPECT_FALSE(RunUntil(3, [&] { return bird.Ground(); }));
+}
+
 TEST_P(BirdTest, TheHummingbirdsTargetsStayInsideTheOpenWorld) {
     for (const float x : {320.0F, GetGame().RightEdge() - 320}) {
         Bird& bird = release("hummingbird", {x, 300});

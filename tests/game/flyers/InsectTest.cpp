@@ -69,6 +69,31 @@ TEST(Teasers, FrightenASleepingDonkeyAndTheOtherInsectsLeaveItAlone) {
     }
 }
 
+TEST_F(InsectTest, AHunterBringsAHighOrDistantTargetDownAndNear) {
+    // The insect moves a little in the update that brings the target near.
+    constexpr float nearby = 205;
+    for (const Name type : {Name("firefly"), Name("wasp")}) {
+        auto& insect = dynamic_cast<Bird&>(PutAt(type, midAir));
+        Step();
+        insect.flyTarget = Vec2{insect.X() + 1000, 100};
+        Step();
+        EXPECT_GT(insect.flyTarget->y, 400) << type.Text();
+        EXPECT_LE(insect.flyTarget->y, 600) << type.Text();
+        EXPECT_LE(insect.DistanceInX(insect.flyTarget->x), nearby) << type.Text();
+        insect.destroy = true;
+    }
+}
+
+TEST_F(InsectTest, TheButterflyMayTurnAgainInHalfTheTimeOfAnotherInsect) {
+    auto& butterfly = dynamic_cast<Bird&>(PutAt("butterfly", midAir));
+    auto& mosquito = dynamic_cast<Bird&>(PutAt("mosquito", midAir + Vec2{0, 100}));
+    Step();
+    butterfly.flight.flipTime = mosquito.flight.flipTime = 0.5F;
+    Run(0.25F);
+    EXPECT_NEAR(butterfly.flight.flipTime, 0, 0.02F);
+    EXPECT_NEAR(mosquito.flight.flipTime, 0.25F, 0.02F);
+}
+
 TEST_F(InsectTest, TheWaspFollowsItsVictimAndForgetsOneThatGoes) {
     Animal& zebra = PutAnimal("zebra", 1250);
     auto& wasp = dynamic_cast<Bird&>(PutAt("wasp", midAir));

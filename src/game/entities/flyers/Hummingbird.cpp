@@ -60,6 +60,7 @@ private:
 
     // It does not flap while it hovers, so it sinks from the flower and flies back up to it, over and over.
     void hover(Step step) {
+        if (mood.Empty() || mood == moods::normal) mood = moods::flying;
         if (mood != moods::perching && mood != moods::perched) {
             if (!flyTarget) {
                 flyTarget = Position();
