@@ -201,6 +201,15 @@ TEST_F(Blocks, TheLanternFollowsTheClockExceptJustAfterATap) {
     }
 }
 
+TEST_F(Blocks, TheLanternIsLitOnlyBetweenSevenInTheEveningAndFourInTheMorning) {
+    const Entity& lantern = Put("lantern", centreX);
+    for (const auto& [hour, lit] : {std::pair{18.9F, false}, {19.1F, true}, {3.9F, true}, {4.1F, false}}) {
+        HoldHour(hour);
+        Step(2);
+        EXPECT_EQ(lantern.mood, lit ? moods::on : moods::off) << hour;
+    }
+}
+
 TEST_F(Blocks, AnEarnedLanternOrShadeEndsUpOpaque) {
     for (const Name type : {Name("lantern"), Name("shade")}) {
         const Entity& earned = Earn(type);
@@ -238,11 +247,13 @@ TEST_F(Blocks, ATappedCannonFiresOnceAndScaresOnlyThoseNearby) {
     const Animal& far = PutAnimal("gecko", centreX + 600, -1);
     Run(1);
     ASSERT_TRUE(RunUntil(1, [&] { return near.Ground() && far.Ground(); }));
+    const auto& falling = dynamic_cast<Animal&>(PutAt("gecko", {centreX - 150, groundY - 300}));
     Find("cannon")->Clicked();
     TapOn(cannon);
     EXPECT_EQ(TimesPlayed("cannon"), 1);
     EXPECT_TRUE(near.persistent.IsFrightened && near.FacesAwayFrom(centreX));
     EXPECT_FALSE(far.persistent.IsFrightened);
+    EXPECT_FALSE(falling.Ground() || falling.persistent.IsFrightened);
     Run(1.2F);
     TapOn(cannon);
     EXPECT_EQ(TimesPlayed("cannon"), 2);
