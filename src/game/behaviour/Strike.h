@@ -31,6 +31,12 @@ public:
     /// The blow lands that far through the animation.
     void StartAtFraction(Entity* target, float fraction);
     bool HasVictim() const { return victim.IsSet(); }
+    /// The blow will not land, and another can start at once.
+    void CallOff() {
+        victim.Reset();
+        timer.Stop();
+    }
+    bool VictimGone() const { return victim.Lost(); }
     bool IsShowing() const;
 
     Flow Run(Step step) override;

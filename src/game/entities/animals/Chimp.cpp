@@ -28,6 +28,7 @@ private:
     }
 
     void startPunch() {
+        if (punch.VictimGone()) punch.CallOff();
         if (kichSmallAnimals) punch.Start(kichSmallAnimals.Get(), windUp);
     }
 
