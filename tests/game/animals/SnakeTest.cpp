@@ -1,0 +1,36 @@
+#include "support/WorldFixture.h"
+
+namespace qalam {
+namespace {
+
+class SnakeTest : public WorldFixture {
+protected:
+    bool turnsAwayFrom(const Entity& snake, const Entity& other, float seconds) {
+        return RunUntil(seconds, [&] { return snake.FacesAwayFrom(other.X()); });
+    }
+};
+
+TEST_F(SnakeTest, ATapSpinsItOnceRoundAndLeavesItUpright) {
+    Animal& snake = PutAnimal("snake", 900);
+    Run(1);
+    TapOn(snake);
+    const auto upright = [&] { return std::abs(snake.object->Rotation()) < 0.01F; };
+    EXPECT_TRUE(RunUntil(0.2F, [&] { return std::abs(snake.object->Rotation() - 180) < 20; }));
+    EXPECT_TRUE(RunUntil(0.25F, upright));
+    EXPECT_FALSE(RunUntil(1, [&] { return !upright(); }));
+}
+
+TEST_F(SnakeTest, ItFleesABigAnimalAndARunningTelevision) {
+    const Animal& snake = PutAnimal("snake", 900);
+    const Entity& ox = PutAnimal("ox", 1150, -1);
+    EXPECT_TRUE(turnsAwayFrom(snake, ox, 3));
+
+    ClearWorld();
+    const Animal& watcher = PutAnimal("snake", 900);
+    Entity& tv = Put("tv", 1100);
+    ASSERT_TRUE(ComesToFeel(tv, moods::on, 6));
+    EXPECT_TRUE(turnsAwayFrom(watcher, tv, 3));
+}
+
+}  // namespace
+}  // namespace qalam
