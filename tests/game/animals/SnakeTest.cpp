@@ -32,5 +32,17 @@ TEST_F(SnakeTest, ItFleesABigAnimalAndARunningTelevision) {
     EXPECT_TRUE(turnsAwayFrom(watcher, tv, 3));
 }
 
+TEST_F(SnakeTest, EachSnakeAlsoSleepsTwoHoursInEightAtAPhaseOfItsOwn) {
+    const Animal& sleeper = PutAnimal("snake", 800);
+    const Animal& neighbour = PutAnimal("snake", 1200);
+    ASSERT_EQ(neighbour.id, sleeper.id + 1);
+    // An hour at which the first is 1.5 hours into its sleep, and the second 2.5.
+    const Hour hour = 24 - Modulo(static_cast<float>(sleeper.id), 8) + 1.5F;
+    HoldHour(hour > 24 ? hour - 8 : hour);
+    Run(2);
+    EXPECT_TRUE(sleeper.isSleeping);
+    EXPECT_FALSE(neighbour.isSleeping);
+}
+
 }  // namespace
 }  // namespace qalam
