@@ -15,6 +15,7 @@ public:
         archive("timeToRoll", timeToRoll, 0, longestPause);
         archive("IsRolling", IsRolling);
         archive("rollingTimer", rollingTimer, longestRoll);
+        archive("rollingTime", rollingTime, 0, longestRoll);
     }
 
 private:
@@ -77,14 +78,17 @@ private:
     void rollNowAndThen(Step step) {
         if (IsRolling) {
             keepRolling(step.dt);
-        } else if ((timeToRoll -= step.dt) <= 0 || noticed.clicked) {
+        } else if (mayRoll() && ((timeToRoll -= step.dt) <= 0 || noticed.clicked)) {
             startRolling();
         }
     }
 
+    bool mayRoll() const { return mood != moods::sleeping && mood != moods::HideInShell; }
+
     void startRolling() {
         timeToRoll = random.Whole(shortestPause, longestPause);
         IsRolling = true;
+        rollingTime = 0;
         mood = moods::roll;
         rollingTimer.Start(sprite->AnimationDuration() + runOutTime);
     }
@@ -92,6 +96,7 @@ private:
     void keepRolling(float dt) {
         if (!rollingTimer) return stopRolling();
         rollingTimer.Tick(dt);
+        rollingTime += dt;
         body->ApplyImpulse(Forward({rollingEffort * data.power.value_or(0) * mass, 0}));
     }
 
@@ -109,6 +114,8 @@ private:
     float timeToRoll = random.Whole(shortestPause, longestPause);
     bool IsRolling = false;
     Countdown rollingTimer;
+    /// Seconds rolled so far.
+    float rollingTime = 0;
 };
 
 template struct Kind<Snail>;

@@ -1,0 +1,30 @@
+#include "support/WorldFixture.h"
+
+namespace qalam {
+namespace {
+
+class SnailTest : public WorldFixture {};
+
+TEST_F(SnailTest, ATapSetsItRollingAndItBowlsOverASmallAnimalInItsWay) {
+    Animal& snail = PutAnimal("snail", 900);
+    const Animal& hedgehog = PutAnimal("hedgehog", 1060, -1);
+    Run(0.5F);
+    TapOn(snail);
+    ASSERT_TRUE(ComesToShow(snail, "rolling", 1));
+    EXPECT_TRUE(RunUntil(1, [&] { return hedgehog.Y() < groundY - hedgehog.Radius() - 100; }));
+    EXPECT_TRUE(ComesToFeel(snail, moods::normal, 2));
+    Run(4);
+    EXPECT_NEAR(hedgehog.Y(), groundY - hedgehog.Radius(), 2);
+    EXPECT_NEAR(hedgehog.object->Rotation(), 0, 0.5F);
+}
+
+TEST_F(SnailTest, AHiddenSnailDoesNotRollWhenTapped) {
+    Animal& snail = PutAnimal("snail", 900);
+    PutAnimal("wolf", 960, -1);
+    ASSERT_TRUE(ComesToFeel(snail, moods::HideInShell, 2));
+    TapOn(snail);
+    EXPECT_FALSE(RunUntil(0.5F, [&] { return snail.mood == moods::roll; }));
+}
+
+}  // namespace
+}  // namespace qalam
