@@ -18,6 +18,7 @@ public:
 private:
     static constexpr float shortestSpell = 2;
     static constexpr float longestRest = 16;
+    static constexpr int restingPace = 40;
 
     float drawRestTime() { return shortestSpell + random.Whole(1, 200) / 15; }
     float drawWanderTime() { return shortestSpell + random.Whole(1, 100) / 20; }
@@ -39,8 +40,13 @@ private:
 
     void followDailyRound(Step step) {
         if (step.hour > 23 || step.hour < 4) {
+            actions->maxSpeed = actions->defaultMaxSpeed;
             mood = moods::hunting;
-        } else if (mood == moods::hunting || mood == moods::alert) {
+            return;
+        }
+        // At rest it keeps to a stroll; roaming gives it back its full pace.
+        actions->maxSpeed = random.Whole(restingPace - 10, restingPace + 11);
+        if (mood == moods::hunting || mood == moods::alert) {
             roam(step.dt);
         } else {
             rest(step.dt);
@@ -48,6 +54,7 @@ private:
     }
 
     void roam(float dt) {
+        actions->maxSpeed = actions->defaultMaxSpeed;
         mood = AI.tasty ? moods::alert : moods::hunting;
         if ((wanderTime -= dt) >= 0) return;
         mood = moods::resting;
