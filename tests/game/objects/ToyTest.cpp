@@ -82,6 +82,19 @@ TEST_F(Toys, ATappedRadioPlaysAtNightAndTakesItsMusicUpAgainAfterALoad) {
     EXPECT_EQ(TimesPlayed("radio"), 2);
 }
 
+TEST_F(Toys, ARadioThatBeganToPlayOutOfSightWaitsForItsNextTurnToBeHeard) {
+    HoldHour(12);
+    const Entity& radio = Put("radio", 3000);
+    Run(1);
+    LookAt(radio.X());
+    Run(1.5F);
+    EXPECT_EQ(radio.mood, moods::on);
+    EXPECT_EQ(TimesPlayed("radio"), 0);
+    ASSERT_TRUE(ComesToFeel(radio, moods::off, 1));
+    ASSERT_TRUE(ComesToFeel(radio, moods::on, 10));
+    EXPECT_EQ(TimesPlayed("radio"), 1);
+}
+
 TEST_F(Toys, ATapEndsAShowOrStartsOne) {
     const Entity& tv = Put("tv", centreX);
     Run(0.5F);
