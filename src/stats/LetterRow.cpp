@@ -104,6 +104,8 @@ void LetterRow::createIcon(const BlockType& block, float x) {
     Group& icon = row.Add<Group>();
     icon.SetX(x);
     if (block.filename.empty() || block.useIconInMenu) {
+        // A sheet frame gets the same room as every other icon, shrinking with the rows, so that a wide one never
+        // meets its neighbours or, on a wide screen, the rows above and below.
         context.images.loadIcon(icon, block.image, block.Size(), box).fill = tint;
         return;
     }
