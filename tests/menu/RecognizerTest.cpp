@@ -82,6 +82,18 @@ TEST_F(Recognizing, AFillStrokeIsDrawnForTheChild) {
     EXPECT_TRUE(filled.Completes(ExactHandwriting(given, {})));
 }
 
+TEST_F(Recognizing, AfterAFillStrokeTheDashesFollowTheFit) {
+    Glyph given = Templates().Find("zaa2", "isolated");
+    given.strokes.front().fill = true;
+    const Handwriting traced = ExactHandwriting(given, {});
+    const Vec2 shift{-30, 40};
+    Slate filled(given);
+    ASSERT_EQ(filled.Draw(geometry::Translate(traced[0], shift)), nextStroke);
+    const Vec2 dashes = filled.recognizer->HelpStroke({}).Position();
+    EXPECT_LT(geometry::PackedDistance(dashes, traced[1][0] + shift), 0.01F);
+    EXPECT_TRUE(filled.Accepts(geometry::Translate(traced[1], shift)));
+}
+
 TEST_F(Recognizing, TheDemonstrationRepeatsUntilItIsStopped) {
     int firstPasses = 0;
     const DisplayObject& point = slate.recognizer->HelpStroke([&] { ++firstPasses; });
