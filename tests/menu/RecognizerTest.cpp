@@ -63,6 +63,26 @@ TEST_F(Recognizing, RejectedInkFadesAndAcceptedInkStays) {
     EXPECT_EQ(shown<Line>(slate.stage)[0]->fill, (Color{0, 120, 0}));
 }
 
+TEST(InkTrail, RunsSmoothlyThroughTheMiddleOfEveryStepOfAFastFinger) {
+    Stage stage(Viewport{});
+    const Points zigzag{{100, 100}, {140, 140}, {180, 100}, {220, 140}, {260, 100}, {300, 140}};
+    InkTrail& ink = stage.Add<InkTrail>(zigzag[0]);
+    for (std::size_t i = 1; i < zigzag.size(); ++i) ink.Extend(zigzag[i]);
+
+    const Points& line = DescendantsOf<const Line>(ink)[0]->points;
+    for (std::size_t i = 1; i + 2 < zigzag.size(); ++i) {
+        const Vec2 middle = geometry::MidPoint(zigzag[i - 1], zigzag[i]);
+        EXPECT_TRUE(std::ranges::find(line, middle) != line.end()) << i;
+    }
+    EXPECT_EQ(line.back(), geometry::MidPoint(zigzag.rbegin()[1], zigzag.rbegin()[2]));
+    for (std::size_t i = 2; i < line.size(); ++i) {
+        const Vec2 before = geometry::Normalize(line[i - 1] - line[i - 2]);
+        const Vec2 after = geometry::Normalize(line[i] - line[i - 1]);
+        EXPECT_GT(Dot(before, after), std::cos(pi / 6)) << "a corner at " << i;
+    }
+    EXPECT_TRUE(shown<Circle>(ink).empty()) << "the first dot is gone";
+}
+
 TEST_F(Recognizing, ACancelledTouchAndAFingerSlidingInDrawNothing) {
     slate.stage.touches.Dispatch(TouchPhase::began, {100, 100});
     slate.stage.touches.Dispatch(TouchPhase::moved, {500, 700});
