@@ -61,6 +61,13 @@ TEST_F(Recognizing, RejectedInkFadesAndAcceptedInkStays) {
     run(slate.stage, 1000);
     ASSERT_EQ(shown<Line>(slate.stage).size(), 1);
     EXPECT_EQ(shown<Line>(slate.stage)[0]->fill, (Color{0, 120, 0}));
+
+    ASSERT_TRUE(slate.Accepts(strokes[1]));
+    const auto dots = shown<Circle>(slate.stage);
+    ASSERT_EQ(dots.size(), 1) << "a tap dries to a dot";
+    EXPECT_EQ(dots[0]->fill, (Color{0, 120, 0}));
+    EXPECT_EQ(dots[0]->size, (Vec2{20, 20}));
+    EXPECT_EQ(dots[0]->Position(), strokes[1][0]);
 }
 
 TEST(InkTrail, RunsSmoothlyThroughTheMiddleOfEveryStepOfAFastFinger) {
