@@ -61,6 +61,33 @@ TEST_F(Recognizing, RejectedInkFadesAndAcceptedInkStays) {
     run(slate.stage, 1000);
     ASSERT_EQ(shown<Line>(slate.stage).size(), 1);
     EXPECT_EQ(shown<Line>(slate.stage)[0]->fill, (Color{0, 120, 0}));
+
+    ASSERT_TRUE(slate.Accepts(strokes[1]));
+    const auto dots = shown<Circle>(slate.stage);
+    ASSERT_EQ(dots.size(), 1) << "a tap dries to a dot";
+    EXPECT_EQ(dots[0]->fill, (Color{0, 120, 0}));
+    EXPECT_EQ(dots[0]->size, (Vec2{20, 20}));
+    EXPECT_EQ(dots[0]->Position(), strokes[1][0]);
+}
+
+TEST(InkTrail, RunsSmoothlyThroughTheMiddleOfEveryStepOfAFastFinger) {
+    Stage stage(Viewport{});
+    const Points zigzag{{100, 100}, {140, 140}, {180, 100}, {220, 140}, {260, 100}, {300, 140}};
+    InkTrail& ink = stage.Add<InkTrail>(zigzag[0]);
+    for (std::size_t i = 1; i < zigzag.size(); ++i) ink.Extend(zigzag[i]);
+
+    const Points& line = DescendantsOf<const Line>(ink)[0]->points;
+    for (std::size_t i = 1; i + 2 < zigzag.size(); ++i) {
+        const Vec2 middle = geometry::MidPoint(zigzag[i - 1], zigzag[i]);
+        EXPECT_TRUE(std::ranges::find(line, middle) != line.end()) << i;
+    }
+    EXPECT_EQ(line.back(), geometry::MidPoint(zigzag.rbegin()[1], zigzag.rbegin()[2]));
+    for (std::size_t i = 2; i < line.size(); ++i) {
+        const Vec2 before = geometry::Normalize(line[i - 1] - line[i - 2]);
+        const Vec2 after = geometry::Normalize(line[i] - line[i - 1]);
+        EXPECT_GT(Dot(before, after), std::cos(pi / 6)) << "a corner at " << i;
+    }
+    EXPECT_TRUE(shown<Circle>(ink).empty()) << "the first dot is gone";
 }
 
 TEST_F(Recognizing, ACancelledTouchAndAFingerSlidingInDrawNothing) {
@@ -80,6 +107,18 @@ TEST_F(Recognizing, AFillStrokeIsDrawnForTheChild) {
     EXPECT_EQ(shown<Line>(filled.stage).size(), 1);
     EXPECT_EQ(filled.Draw(body), tryAgain);
     EXPECT_TRUE(filled.Completes(ExactHandwriting(given, {})));
+}
+
+TEST_F(Recognizing, AfterAFillStrokeTheDashesFollowTheFit) {
+    Glyph given = Templates().Find("zaa2", "isolated");
+    given.strokes.front().fill = true;
+    const Handwriting traced = ExactHandwriting(given, {});
+    const Vec2 shift{-30, 40};
+    Slate filled(given);
+    ASSERT_EQ(filled.Draw(geometry::Translate(traced[0], shift)), nextStroke);
+    const Vec2 dashes = filled.recognizer->HelpStroke({}).Position();
+    EXPECT_LT(geometry::PackedDistance(dashes, traced[1][0] + shift), 0.01F);
+    EXPECT_TRUE(filled.Accepts(geometry::Translate(traced[1], shift)));
 }
 
 TEST_F(Recognizing, TheDemonstrationRepeatsUntilItIsStopped) {

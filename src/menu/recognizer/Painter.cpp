@@ -60,6 +60,8 @@ void Painter::touch(const TouchEvent& event) {
     if (!currentStroke) return;
     if (event.phase == TouchPhase::cancelled) return dropStroke();
     currentStroke->Extend(event.position);
+    // Whatever the panel put up meanwhile, the ink stays on top.
+    drawGroup->ToFront();
     if (event.phase == TouchPhase::ended) endStroke();
 }
 

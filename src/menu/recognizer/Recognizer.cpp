@@ -43,7 +43,8 @@ void Recognizer::judge(const geometry::Points& drawn) {
 
 void Recognizer::accept(float score) {
     drawLetterFrame();
-    if (currentTargetStroke == 0) help.DrawStrokes(helpLevel);
+    // The first traced stroke fitted the letter, and the dashes must lie where it now is.
+    if (currentTargetStroke == currentLetter->FirstStrokeToTrace()) help.DrawStrokes(helpLevel);
     painter.FreezeStroke();
     lastStrokeScore = noScore;
     currentTargetStroke = (currentTargetStroke + 1) % currentLetter->strokes.size();
