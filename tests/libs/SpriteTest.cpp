@@ -76,6 +76,18 @@ TEST_F(SpriteTest, TheRemovalFadeRunsOnceAndOutlivesTheSprite) {
     }
 }
 
+TEST_F(SpriteTest, OnlyASkeletonIsTakenAwayAtOnceWhileItFades) {
+    for (const auto& [file, atOnce] : {std::pair{moon, false}, std::pair{lion, true}}) {
+        const auto sprite = load(file);
+        sprite->removeSelf();
+        wait(100);
+        sprite->removeSelf(true);
+        EXPECT_EQ(group.GetChildren().empty(), atOnce) << file;
+        wait(410);
+        EXPECT_TRUE(group.GetChildren().empty()) << file;
+    }
+}
+
 TEST_F(SpriteTest, EveryOrderIsHarmlessWithoutADisplayObject) {
     const std::array<std::unique_ptr<Sprite>, 5> all{load(moon), load(lion), load("no-such-frame"),
                                                      std::make_unique<GroupSprite>(),
