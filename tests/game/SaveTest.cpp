@@ -30,6 +30,31 @@ TEST_F(SaveTest, AWorldInFullSwingLoadsAndSavesAgainUnchanged) {
     }
 }
 
+// Its blend from sitting to walking still runs when prey makes it stop to watch; the watching pose waits its turn.
+TEST_F(SaveTest, ALionSavedInMidBlendFinishesTheBlendsItHadStarted) {
+    HoldHour(10);
+    Put("lion", 900);
+    Put("donkey", 1100);
+    const auto queued = [](const Entity& lion) { return lion.sprite->State().nextBlends.value_or(QueuedBlend{}); };
+    ASSERT_TRUE(RunUntil(5, [&] { return !queued(FindAnimal("lion")).animation.Empty(); }));
+    const Animal& before = FindAnimal("lion");
+    const Playback playing = before.sprite->State();
+    const Name mood = before.mood;
+    const Name waiting = queued(before).animation;
+    ASSERT_EQ(waiting, before.moodAnimations.Of(mood));
+
+    SaveAndLoad();
+    const Animal& lion = FindAnimal("lion");
+    EXPECT_EQ(lion.mood, mood);
+    EXPECT_EQ(lion.lastMood, mood);
+    EXPECT_EQ(lion.sprite->AnimationName(), playing.animation);
+    EXPECT_EQ(lion.sprite->State().nextAnimation, playing.nextAnimation);
+    EXPECT_FLOAT_EQ(lion.sprite->State().blendTime, playing.blendTime);
+    EXPECT_EQ(queued(lion).animation, waiting);
+    EXPECT_TRUE(ComesToShow(lion, lion.moodAnimations.Of(mood), 1.1F));
+    EXPECT_EQ(lion.mood, mood);
+}
+
 TEST_F(SaveTest, EarnedBlocksThatStillWaitAreSavedAndTrashedOnesAreNot) {
     for (const Name type : {Name("redblock"), Name("carrot")})
         GetGame().Spawn(GetGame().CreateEntity(type), {.byPlayer = true});
