@@ -6,6 +6,10 @@ namespace qalam {
 namespace {
 
 constexpr float walkInterval = 0.1F;
+/// Long enough for the turn to be seen through, and for a fleeing animal to get clear of what it fled.
+constexpr float keepFrightTurnFor = 0.75F;
+/// The least time between a turn and a turn in fright that takes it back.
+constexpr float keepAnyTurnFor = 0.5F;
 
 }  // namespace
 
@@ -68,11 +72,24 @@ void Actions::MultiplySpeed(Vec2 factors) {
 }
 
 void Actions::TurnAround() {
+    if (!frightTurn) turnTowardsHome();
+}
+
+void Actions::TurnAroundInFright() {
+    if (lastTurn) return;
+    const int facing = animal.lookDirection;
+    TurnAround();
+    if (animal.lookDirection != facing) frightTurn.Start(keepFrightTurnFor);
+}
+
+void Actions::turnTowardsHome() {
     if (!animal.FarFromHome() || animal.FacesAwayFrom(animal.homeX)) ForceTurnAround();
 }
 
 void Actions::ForceTurnAround() {
-    if (enabled) animal.Flip();
+    if (!enabled) return;
+    animal.Flip();
+    lastTurn.Start(keepAnyTurnFor);
 }
 
 void Actions::TurnTowards(float x) {

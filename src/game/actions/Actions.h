@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
+#include "game/Countdown.h"
 
 namespace qalam {
 
@@ -28,9 +29,12 @@ public:
     /// Comes to a halt over a few updates.
     void Brake() { MultiplySpeed({0.8F, 1}); }
 
-    /// Far from home, an animal only ever turns back towards it.
+    /// Far from home, an animal only ever turns back towards it. Shortly after a turn in fright it keeps its way.
     virtual void TurnAround();
     void ForceTurnAround();
+    /// Turns away from something ahead that frightens it, and keeps that way for a short while. It does not take back
+    /// a turn that it has only just made.
+    void TurnAroundInFright();
     void TurnTowards(float x);
     void TurnAwayFrom(float x);
 
@@ -43,13 +47,29 @@ public:
     /// False for a creature that something else moves: orders to walk, turn, sprint, brake and jump then do nothing.
     bool enabled = true;
 
+    /// True for a short while after a turn in fright.
+    bool KeepsFrightTurn() const { return static_cast<bool>(frightTurn); }
+    /// Once a frame, after the animal's behaviours.
+    void Update(float dt) {
+        frightTurn.Tick(dt);
+        lastTurn.Tick(dt);
+    }
+
 protected:
+    /// Turns unless that would take the animal further away from home.
+    void turnTowardsHome();
+
     Animal& animal;
 
 private:
     void easeSprint(float dt);
 
     float timeSinceLastWalk = 0;
+    /// Runs for a short while after a turn in fright. Turning away from a stink ahead and back to the prey behind
+    /// would otherwise flip a hunter every frame.
+    Countdown frightTurn;
+    /// Runs for a short while after any turn.
+    Countdown lastTurn;
 };
 
 }  // namespace qalam

@@ -8,7 +8,7 @@ void FlyingActions::TurnAround() {
     constexpr float pauseBetweenTurns = 0.3F;
     if (flipTime >= 0) return;
     flipTime = pauseBetweenTurns;
-    Actions::TurnAround();
+    turnTowardsHome();
 }
 
 bool FlyingActions::Fly(float dt, Vec2 offset) {

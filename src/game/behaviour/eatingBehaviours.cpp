@@ -28,7 +28,7 @@ void FollowTasty(Animal& animal) {
         } else {
             animal.actions->TurnAround();
         }
-    } else if (animal.lastTasty && animal.FacesAwayFrom(animal.lastTasty->X())) {
+    } else if (animal.lastTasty && animal.FacesAwayFrom(animal.lastTasty->X()) && !animal.actions->KeepsFrightTurn()) {
         animal.actions->ForceTurnAround();
         animal.lastTasty.Reset();
     }

@@ -34,14 +34,14 @@ Flow HopFromScary(Animal& animal, Vec2 jump) {
 
 Flow EscapeFromSmelly(Animal& animal, Step step) {
     if (!animal.AI.smell) return Flow::next;
-    animal.actions->TurnAround();
+    animal.actions->TurnAroundInFright();
     animal.actions->Walk(step.dt);
     return Flow::hold;
 }
 
 void fleeTerrifying(Animal& animal) {
     if (!animal.AI.Terrifying) return;
-    animal.actions->TurnAwayFrom(animal.AI.Terrifying->X());
+    if (animal.Faces(animal.AI.Terrifying->X())) animal.actions->TurnAroundInFright();
     animal.actions->Sprint(2);
 }
 

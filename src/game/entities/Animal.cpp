@@ -46,6 +46,7 @@ void Animal::Update(Step step) {
     // A contact that began too high to stand on may slide underfoot, so an animal without ground watches them all.
     body->reportsTouching = !Ground();
     Entity::Update(step);
+    actions->Update(step.dt);
     if (persistent.awakened.Tick(step.dt)) {
         persistent.IsFrightened = false;
         persistent.frightener.Reset();

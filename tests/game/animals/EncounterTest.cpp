@@ -147,6 +147,21 @@ TEST_P(EncounterTest, AScorpionThatRunsAtASkunkLiesDeadUntilTheCloudHasGone) {
     EXPECT_TRUE(ComesToShow(scorpion, "walk", 1));
 }
 
+// Fleeing the stink ahead and chasing the skunk behind used to flip the tiger every other frame.
+TEST_P(EncounterTest, ATigerHuntingASkunkNeverTakesBackATurnAtOnce) {
+    constexpr int quickestTurnBack = updatesPerSecond / 2;
+    PutAnimal("skunk", 900);
+    const Animal& tiger = PutAnimal("tiger", 1200, -1);
+    int facing = tiger.lookDirection;
+    int lastTurn = -quickestTurnBack;
+    for (int update = 0; update < 8 * updatesPerSecond; ++update, Step()) {
+        if (tiger.lookDirection == facing) continue;
+        EXPECT_GE(update - lastTurn, quickestTurnBack) << "a turn at update " << update;
+        facing = tiger.lookDirection;
+        lastTurn = update;
+    }
+}
+
 TEST_P(EncounterTest, TheWolfTurnsOnlyFromAFrightAheadAndRunsOffAfterwards) {
     for (const int side : {1, -1}) {
         Animal& wolf = PutAnimal("wolf", centreX);
