@@ -13,7 +13,8 @@ constexpr float rightX = 950;
 constexpr float leftX = 190;
 constexpr float lowestY = 550;
 constexpr float rowHeight = 65;
-constexpr float columnWidth = 90;
+/// Wide enough that the hunger alert beside a pointer stays clear of the pointer in the next column.
+constexpr float columnWidth = 120;
 /// More would hide the world; the animals beyond are found by looking around.
 constexpr int mostColumns = 2;
 /// Above this, under the top of the screen, lie the map of the levels and the exit button.
