@@ -40,8 +40,10 @@ bool hasItsOwnPhysics(const Entity& entity) {
     return entity.body->Type() == record.bodyType && entity.body->IsSensor() == record.isSensor;
 }
 
+// A peacock asleep on a perch stays up there, out of physics, until it is woken.
 bool movesItself(const Entity& entity) {
-    return entity.mood == moods::climbing || entity.type == "beehive" || entity.type == "glue";
+    const bool roosts = entity.type == "peacock" && entity.mood == moods::sleeping;
+    return roosts || entity.mood == moods::climbing || entity.type == "beehive" || entity.type == "glue";
 }
 
 void require(bool condition, Entity& entity, std::string_view fault) {

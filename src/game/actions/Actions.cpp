@@ -72,7 +72,7 @@ void Actions::MultiplySpeed(Vec2 factors) {
 }
 
 void Actions::TurnAround() {
-    if (!frightTurn) turnTowardsHome();
+    turnTowardsHome();
 }
 
 void Actions::TurnAroundInFright() {

@@ -29,7 +29,7 @@ public:
     /// Comes to a halt over a few updates.
     void Brake() { MultiplySpeed({0.8F, 1}); }
 
-    /// Far from home, an animal only ever turns back towards it. Shortly after a turn in fright it keeps its way.
+    /// Far from home, an animal only ever turns back towards it.
     virtual void TurnAround();
     void ForceTurnAround();
     /// Turns away from something ahead that frightens it, and keeps that way for a short while. It does not take back
@@ -47,7 +47,7 @@ public:
     /// False for a creature that something else moves: orders to walk, turn, sprint, brake and jump then do nothing.
     bool enabled = true;
 
-    /// True for a short while after a turn in fright.
+    /// True for a short while after a turn in fright, in which a chase does not turn it back.
     bool KeepsFrightTurn() const { return static_cast<bool>(frightTurn); }
     /// Once a frame, after the animal's behaviours.
     void Update(float dt) {

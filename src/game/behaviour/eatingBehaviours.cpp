@@ -25,7 +25,7 @@ void FollowTasty(Animal& animal) {
         const int side = prey->X() > animal.X() ? 1 : -1;
         if (side == animal.lookDirection) {
             animal.actions->Sprint(3);
-        } else {
+        } else if (!animal.actions->KeepsFrightTurn()) {
             animal.actions->TurnAround();
         }
     } else if (animal.lastTasty && animal.FacesAwayFrom(animal.lastTasty->X()) && !animal.actions->KeepsFrightTurn()) {
