@@ -72,7 +72,7 @@ void Actions::MultiplySpeed(Vec2 factors) {
 }
 
 void Actions::TurnAround() {
-    turnTowardsHome();
+    if (!animal.FarFromHome() || animal.FacesAwayFrom(animal.homeX)) ForceTurnAround();
 }
 
 void Actions::TurnAroundInFright() {
@@ -80,10 +80,6 @@ void Actions::TurnAroundInFright() {
     const int facing = animal.lookDirection;
     TurnAround();
     if (animal.lookDirection != facing) frightTurn.Start(keepFrightTurnFor);
-}
-
-void Actions::turnTowardsHome() {
-    if (!animal.FarFromHome() || animal.FacesAwayFrom(animal.homeX)) ForceTurnAround();
 }
 
 void Actions::ForceTurnAround() {

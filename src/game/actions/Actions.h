@@ -56,9 +56,6 @@ public:
     }
 
 protected:
-    /// Turns unless that would take the animal further away from home.
-    void turnTowardsHome();
-
     Animal& animal;
 
 private:

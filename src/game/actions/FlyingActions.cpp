@@ -8,7 +8,7 @@ void FlyingActions::TurnAround() {
     constexpr float pauseBetweenTurns = 0.3F;
     if (flipTime >= 0) return;
     flipTime = pauseBetweenTurns;
-    turnTowardsHome();
+    Actions::TurnAround();
 }
 
 bool FlyingActions::Fly(float dt, Vec2 offset) {
