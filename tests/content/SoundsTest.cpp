@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/audio/Decoder.h"
 #include "engine/system/Device.h"
+#include "userdata/Alphabet.h"
+#include "userdata/BlockTypes.h"
 
 namespace qalam {
 namespace {
@@ -14,6 +17,16 @@ namespace fs = std::filesystem;
 using Samples = std::vector<std::int16_t>;
 
 constexpr std::size_t rate = 44100;
+constexpr int pensLines = 25;
+
+/// The spoken name of every letter and of every type in the catalogue.
+std::set<std::string> spokenNames() {
+    Storage storage(ResourceFolder(), {});
+    std::set<std::string> names;
+    for (const AlphabetEntry& letter : Alphabet(storage).Letters()) names.insert(letter.sound);
+    for (const BlockType& block : BlockTypes(storage).List()) names.insert(block.sound);
+    return names;
+}
 
 Samples decode(const fs::path& file) {
     Decoder decoder = Decoder::Open(file).value();
@@ -44,6 +57,7 @@ double loudnessOf(std::span<const std::int16_t> samples) {
 TEST(Sounds, EveryFileIsAudibleAndUnclippedAndSpeechIsTheLoudest) {
     const fs::path sounds = ResourceFolder() / "sounds";
     std::map<std::string, int> spokenFiles;
+    std::set<std::string> spokenItems;
     for (const auto& entry : fs::recursive_directory_iterator(sounds)) {
         if (entry.is_directory()) continue;
         SCOPED_TRACE(entry.path());
@@ -57,12 +71,17 @@ TEST(Sounds, EveryFileIsAudibleAndUnclippedAndSpeechIsTheLoudest) {
             EXPECT_LT(loudness, -18);
         } else {
             ++spokenFiles[entry.path().parent_path().filename()];
+            if (entry.path().parent_path().filename() == "items") spokenItems.insert(entry.path().stem());
             EXPECT_GT(loudness, -17.5);
             EXPECT_GT(levelOf(std::span(samples).first(rate / 4)), -45) << "starts with silence";
             EXPECT_GT(levelOf(std::span(samples).last(rate * 2 / 5)), -50) << "ends with silence";
         }
     }
-    EXPECT_EQ(spokenFiles, (decltype(spokenFiles){{"dialogue-ar", 25}, {"dialogue-en", 25}, {"items", 28 + 140}}));
+    const std::set<std::string> names = spokenNames();
+    EXPECT_EQ(spokenFiles,
+              (decltype(spokenFiles){
+                  {"dialogue-ar", pensLines}, {"dialogue-en", pensLines}, {"items", static_cast<int>(names.size())}}));
+    EXPECT_EQ(spokenItems, names);
 }
 
 TEST(Sounds, LoopsJoinWithoutAGapOrAClick) {

@@ -1,4 +1,5 @@
 #include "game/Perch.h"
+#include "support/TemporaryFolder.h"
 #include "support/WorldFixture.h"
 #include "userdata/UserData.h"
 
@@ -21,6 +22,15 @@ TEST_F(CreatureTest, StartersWalkAtTheirTopSpeedWithTheirFeetOnTheGround) {
         EXPECT_NEAR((animal.X() - start) / 3, animal.actions->maxSpeed, 15) << type.Text();
         animal.destroy = true;
     }
+}
+
+TEST_F(CreatureTest, AStripGivenABareFileNameGoesToTheFolderThatTheTestsRunIn) {
+    const TemporaryFolder folder;
+    const std::filesystem::path runningIn = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    SaveStrip("donkey.png", Put("donkey", 900), 3, 0.5F);
+    std::filesystem::current_path(runningIn);
+    EXPECT_EQ(Bitmap::Load(folder.Path() / "donkey.png").Size(), (Vec2{3 * 320, 300}));
 }
 
 TEST_F(CreatureTest, AWalkerTurnsAtAWallAndFarFromHomeOnlyTurnsBack) {

@@ -159,8 +159,8 @@ void World::SaveStrip(const std::filesystem::path& file, Entity& subject, int fr
                 strip.pixels[(y * frames + frame) * width + x] = screen.At(left + x, top + y);
         }
     }
-    std::filesystem::create_directories(file.parent_path());
-    EXPECT_TRUE(strip.SavePng(file));
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(strip.SavePng(file)) << file;
 }
 
 }  // namespace qalam

@@ -61,7 +61,8 @@ public:
     /// Starts afresh on that text as the world's save.
     void LoadWorld(std::string_view text);
 
-    /// Runs on while taking `frames` pictures `seconds` apart around an entity, and saves them side by side.
+    /// Runs on while taking `frames` pictures `seconds` apart around an entity, and saves them side by side as a PNG.
+    /// A relative path starts from the folder that the tests run in: `build/release/tests` under ctest.
     void SaveStrip(const std::filesystem::path& file, Entity& subject, int frames, float seconds,
                    Vec2 size = {320, 300});
 

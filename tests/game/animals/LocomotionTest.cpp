@@ -17,6 +17,13 @@ class LocomotionTest : public WorldFixture {
 protected:
     const BlockList& animals() { return GetContext().blockTypes.OfClass(classes::animal); }
 
+    /// The records whose kind is a creature, whatever classes they list.
+    std::size_t creatureRecords() {
+        return std::ranges::count_if(GetContext().blockTypes.List(), [&](const BlockType& record) {
+            return Animal::From(*GetGame().CreateEntity(record.type)) != nullptr;
+        });
+    }
+
     /// Keeps the animal awake meanwhile. The heights are those of its feet.
     Trail watch(Animal& animal, float seconds) {
         Trail trail;
@@ -45,7 +52,8 @@ protected:
 };
 
 TEST_F(LocomotionTest, EveryWalkerCoversGroundEveryHopperHopsAndEveryFlyerStaysUp) {
-    ASSERT_EQ(animals().size(), 44U);
+    ASSERT_FALSE(animals().empty());
+    ASSERT_EQ(animals().size(), creatureRecords());
     for (const BlockType* record : animals()) {
         SCOPED_TRACE(record->type.Text());
         HoldHour(record->type == "owl" || record->type == "lion" ? 23.5F : 8);
