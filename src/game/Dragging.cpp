@@ -108,11 +108,13 @@ void Dragging::keepInsideWorld() {
                                       position.y > worldHeight ? worldHeight - 1 : std::max(0.0F, position.y)});
 }
 
-// A finger that began on an animal or a button reaches the view in mid-move: it slides the view only from there on.
 bool Dragging::dragView(const TouchEvent& touch) {
-    const bool continues = touch.phase == TouchPhase::moved && lastViewTouch && lastViewTouch->start == touch.start;
-    if (continues) game.GetCamera().Pan(lastViewTouch->position.x - touch.position.x);
-    lastViewTouch = touch.IsOver() ? std::nullopt : std::optional(touch);
+    const bool sameFinger = viewDrag && viewDrag->start == touch.start;
+    if (touch.phase != TouchPhase::began && !touch.IsOver() && sameFinger) {
+        game.GetCamera().Pan(viewDrag->position.x - touch.position.x);
+    }
+    if (touch.phase == TouchPhase::began || sameFinger) viewDrag = touch;
+    if (touch.IsOver()) viewDrag.reset();
     return false;
 }
 

@@ -33,8 +33,9 @@ private:
     Entity* pickedBlock = nullptr;
     /// From the held block's centre to the finger.
     Vec2 touchOffset;
-    /// Where the finger that slides the view was last, and where it began.
-    std::optional<TouchEvent> lastViewTouch;
+    /// The finger that slides the view: one whose touch began on the view itself. A touch that began on an animal or
+    /// a button was theirs, however far it then slides.
+    std::optional<TouchEvent> viewDrag;
 };
 
 }  // namespace qalam

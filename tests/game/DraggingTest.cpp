@@ -96,6 +96,26 @@ TEST_F(DraggingTest, ABlockCannotBeDroppedOutsideTheWorld) {
     }
 }
 
+TEST_F(DraggingTest, AFingerThatBeganOnAnAnimalNeverSlidesTheView) {
+    const Entity& donkey = Put("donkey", centreX);
+    const Camera& camera = GetGame().GetCamera();
+    const auto slideFromTheDonkey = [&] {
+        const float before = camera.GetCenter().x;
+        const Vec2 start = OnScreen(donkey.Position());
+        Drag(start, start - Vec2{500, 0});
+        Run(2);
+        return camera.GetCenter().x - before;
+    };
+    EXPECT_NEAR(slideFromTheDonkey(), 0, 1);
+
+    // A slide of the sky that ends over the donkey leaves nothing behind for the next finger.
+    const float before = camera.GetCenter().x;
+    Drag(OnScreen(donkey.Position()) + Vec2{300, -300}, OnScreen(donkey.Position()));
+    Run(2);
+    EXPECT_NEAR(camera.GetCenter().x - before, 300, 5);
+    EXPECT_NEAR(slideFromTheDonkey(), 0, 1);
+}
+
 TEST_F(DraggingTest, AWeldedTowerSurvivesLeavingAndFallsApartWhereABlockIsTakenOut) {
     const auto tower = buildTower();
     const std::array ids{tower[0]->id, tower[1]->id, tower[2]->id};

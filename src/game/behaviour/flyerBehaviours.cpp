@@ -91,7 +91,7 @@ void NeedToPerch(Bird& bird, Step step) {
         bird.mood = moods::perched;
         bird.flyTarget = bird.GetNewTarget();
     }
-    if (!sleepy || bird.persistent.awakened || bird.lastMood == moods::sleeping || bird.mood == moods::perching) return;
+    if (!sleepy || bird.lastMood == moods::sleeping || bird.mood == moods::perching) return;
     if (bird.mood == moods::perched) return rest(bird, moods::sleeping);
     headForPerch(bird);
     bird.thoughts.PushMessage(Thought::sleepy);

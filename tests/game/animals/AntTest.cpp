@@ -1,3 +1,5 @@
+#include "engine/display/Image.h"
+#include "support/Descendants.h"
 #include "support/WorldFixture.h"
 
 namespace qalam {
@@ -35,6 +37,26 @@ TEST_F(AntTest, AStarvedColumnDropsItsFoodOnTheGround) {
     EXPECT_EQ(Count("ant"), 0);
     EXPECT_FALSE(bread().body->IsSensor());
     EXPECT_LT(bread().Y(), groundY);
+}
+
+TEST_F(AntTest, AHungryColumnThinksOfFoodOverItsMiddleAsItMarches) {
+    Animal& column = dynamic_cast<Animal&>(ants());
+    column.persistent.hungerTime = 31;
+    ASSERT_TRUE(RunUntil(2, [&] { return column.thoughts.Showing() == Thought::hungry; }));
+    const auto bubbles = [&] {
+        std::vector<Image*> found = DescendantsOf<Image>(*column.group);
+        std::erase_if(found, [](const Image* image) { return image->size != Vec2{100, 100}; });
+        return found;
+    };
+    ASSERT_EQ(bubbles().size(), 1U);
+    const Image& bubble = *bubbles()[0];
+    const float startX = column.object->ContentPosition().x;
+    for (int second = 0; second < 3; ++second) {
+        Run(1);
+        EXPECT_NEAR(bubble.ContentPosition().x, column.object->ContentPosition().x, 1);
+        EXPECT_LT(bubble.ContentPosition().y, column.object->ContentPosition().y - 50);
+    }
+    EXPECT_GT(column.object->ContentPosition().x, startX + 100);
 }
 
 TEST_F(AntTest, TheColumnLeavesTheWorldWithItsFood) {

@@ -38,7 +38,8 @@ protected:
 
 TEST_F(FeedingTest, WhoeverAsksForFoodEatsEachOfItsFoodsFromUnderItsNose) {
     for (const BlockType* eater : catalogue.OfClass(classes::animal)) {
-        if (eater->classes.Has(classes::noThoughts)) continue;
+        // The ants carry their food away and never eat it.
+        if (eater->classes.Has(classes::noThoughts) || eater->type == "ant") continue;
         for (const BlockType* food : foodsOf(*eater)) {
             for (const float widthsAhead : {0.6F, 1.0F}) {
                 const Animal& animal = putHungry(*eater);

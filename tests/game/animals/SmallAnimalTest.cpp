@@ -104,7 +104,7 @@ TEST_F(SmallAnimalTest, ARollingSnailBowlsAnotherAnimalOver) {
     Animal& turtle = PutAnimal("turtle", 880);
     Run(0.5F);
     snail.Clicked();
-    ASSERT_TRUE(RunUntil(3, [&] { return turtle.Y() < 600 && turtle.object->Rotation() > 150; }));
+    ASSERT_TRUE(RunUntil(3, [&] { return turtle.Y() < 600; }));
     Run(4);
     EXPECT_TRUE(turtle.Ground());
     EXPECT_NEAR(Modulo(turtle.object->Rotation() + 180, 360), 180, 3);

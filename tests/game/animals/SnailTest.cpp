@@ -11,9 +11,22 @@ TEST_F(SnailTest, ATapSetsItRollingAndItBowlsOverASmallAnimalInItsWay) {
     Run(0.5F);
     TapOn(snail);
     ASSERT_TRUE(ComesToShow(snail, "rolling", 1));
-    EXPECT_TRUE(RunUntil(1, [&] { return hedgehog.Y() < groundY - hedgehog.Radius() - 100; }));
+    float steepest = 0;
+    const auto tossed = [&] {
+        steepest = std::max(steepest, std::abs(hedgehog.object->Rotation()));
+        return hedgehog.Y() < groundY - hedgehog.Radius() - 100;
+    };
+    EXPECT_TRUE(RunUntil(1, tossed));
+    EXPECT_EQ(hedgehog.targetRotation, 359);
     EXPECT_TRUE(ComesToFeel(snail, moods::normal, 2));
+    // An animal turns towards its target only while it stands, and landing gives it a new one: it comes down as it
+    // went up.
+    EXPECT_TRUE(RunUntil(4, [&] {
+        tossed();
+        return hedgehog.Ground() != nullptr;
+    }));
     Run(4);
+    EXPECT_LT(steepest, 5);
     EXPECT_NEAR(hedgehog.Y(), groundY - hedgehog.Radius(), 2);
     EXPECT_NEAR(hedgehog.object->Rotation(), 0, 0.5F);
 }

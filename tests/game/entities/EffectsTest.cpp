@@ -191,7 +191,8 @@ TEST_F(Effects, TheDragonFrightensWhomItPassesAndBreathesFireAtATap) {
 }
 
 TEST_F(Effects, ThePaperPlaneStaysInTheSkyWhateverTheHour) {
-    for (Hour hour = 8; hour < 8.4F; hour += 0.05F) {
+    // Late in the evening its wobble alone would dive it into the sand while it is still half its size.
+    for (Hour hour = 23; hour < 24; hour += 0.05F) {
         SetHour(hour);
         const Ref<> plane = Earn("paperplane");
         EXPECT_FALSE(RunUntil(11, [&] { return plane && (plane->Y() < 0 || plane->Y() > groundY); })) << hour;

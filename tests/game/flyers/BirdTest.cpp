@@ -51,14 +51,21 @@ TEST_P(BirdTest, TheOwlSleepsInTheHomeTreeThroughASaveAndFliesAtDusk) {
     EXPECT_TRUE(RunUntil(15, [&] { return (owl.Position() - perched).Length() > 100; }));
 }
 
-TEST_P(BirdTest, AFrightenedSleeperGetsItsGravityAndItsWingsBack) {
+TEST_P(BirdTest, AtItsSleepyHoursAFrightenedBirdMakesForAPerchAtOnce) {
     Bird& owl = owlAsleepInTheHomeTree();
     owl.Frighten();
-    Run(0.1F);
+    Step();
     EXPECT_EQ(owl.body->GravityScale(), 1);
-    Run(1.5F);
-    EXPECT_EQ(owl.sprite->AnimationName(), Name("flight"));
-    EXPECT_TRUE(ComesToFeel(owl, moods::sleeping, 20));
+    EXPECT_TRUE(RunUntil(0.1F, [&] { return owl.mood != moods::flying; }));
+    EXPECT_TRUE(ComesToFeel(owl, moods::sleeping, 1));
+
+    Bird& flying = release("falcon");
+    HoldHour(night);
+    ASSERT_TRUE(ComesToFeel(flying, moods::perching, 1));
+    Run(0.5F);
+    flying.Frighten();
+    Step();
+    EXPECT_EQ(flying.mood, moods::perching);
 }
 
 TEST_P(BirdTest, ABirdWithNoPerchSleepsSoundlyOnTheGround) {

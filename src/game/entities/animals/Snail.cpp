@@ -51,16 +51,14 @@ private:
     void bowlOver(const Sighting& seen) {
         constexpr float lift = 20;
         constexpr Vec2 blow{0, -50};
-        // Degrees a second: about one somersault before it lands.
-        constexpr float tumble = 190;
+        constexpr float headOverHeels = 359;
         Animal& other = *Animal::From(seen.other);
         const bool inTheWay = seen.source == eyes::front && DistanceInX(seen.position.x) < bowlingDistance;
         if (!IsRolling || !inTheWay || !other.Ground()) return;
         other.LeaveGround();
         other.object->SetY(other.Y() - lift);
         actions->Throw(other, blow);
-        other.body->SetFixedRotation(false);
-        other.body->SetAngularVelocity(tumble * static_cast<float>(lookDirection));
+        other.targetRotation = headOverHeels;
     }
 
     Flow hide(Step step) {

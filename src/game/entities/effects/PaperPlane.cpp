@@ -36,7 +36,7 @@ private:
     static constexpr float speck = 0.02F;
     static constexpr float levellingRate = 4;
 
-    /// Left to itself, it would often dive behind the ground or climb off the screen.
+    /// At some hours its wobble alone would dive it behind the ground, or climb it off the screen.
     bool isLeavingTheSky() const {
         constexpr float margin = 160;
         return std::sin(direction) > 0 ? point.y > groundY - margin : point.y < game.SkyTop() + margin;
