@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/display/Window.h"
+#include "engine/system/Device.h"
 #include "engine/system/FrameClock.h"
 #include "scenes/App.h"
 
@@ -12,9 +13,11 @@ namespace {
 using namespace qalam;
 
 constexpr int badOptionStatus = 2;
+/// In the resources.
+constexpr std::string_view windowIconFile = "art/window-icon.png";
 
 struct Options {
-    Window::Options window{.title = "Qalam"};
+    Window::Options window{.title = "Qalam", .icon = ResourceFolder() / windowIconFile};
     App::Options app{.seed = std::random_device{}()};
 };
 

@@ -1,61 +1,14 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <csignal>
-#include <cstdio>
 
-#include "engine/system/Device.h"
-#include "support/TemporaryFolder.h"
+#include "support/Program.h"
 
 namespace qalam {
 namespace {
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
-
-/// The real program, started in a folder of its own on a machine with no display, GPU or sound card.
-class Program {
-public:
-    explicit Program(std::string_view arguments, std::string_view videoDriver = "SDL_VIDEODRIVER=dummy") {
-        const std::string command = fmt::format(
-            "cd '{0}' && echo $$ && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {1} XDG_DATA_HOME='{0}' "
-            "XDG_RUNTIME_DIR='{0}' ALSOFT_DRIVERS=none timeout 60 '{2}' {3} 2>&1",
-            folder.Path().string(), videoDriver, (ResourceFolder().parent_path() / "qalam").string(), arguments);
-        pipe = popen(command.c_str(), "r");
-        readLine();
-        process = std::stoi(std::exchange(output, {}));
-    }
-
-    void SignalAfter(std::string_view text, int signal) {
-        while (output.find(text) == std::string::npos) {
-            if (!readLine()) return;
-        }
-        kill(process, signal);
-    }
-
-    /// Waits for the end. -1 when the program was killed.
-    int Status() {
-        while (readLine()) {
-        }
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string output;
-
-private:
-    bool readLine() {
-        char line[BUFSIZ];
-        if (!std::fgets(line, sizeof line, pipe)) return false;
-        output += line;
-        return true;
-    }
-
-    TemporaryFolder folder;
-    std::FILE* pipe = nullptr;
-    pid_t process = 0;
-};
 
 TEST(CommandLine, ABadOptionGetsOneLineThatNamesItAndStatusTwo) {
     for (const std::string arguments :

@@ -153,5 +153,35 @@ TEST_F(ArtBakeTest, AFullSetNamesTheFrameThatIsLeftOver) {
     EXPECT_THAT([&] { packOnto(1); }, ThrowsMessage<bake::ContentError>(HasSubstr("no room for second")));
 }
 
+TEST_F(ArtBakeTest, AnEmblemIsTheDrawingTurnedAndFittedIntoASquareWithARim) {
+    // A faded group, which the renderer cannot turn by itself.
+    const bake::Drawing post(write("post.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -60 120 120">
+        <g opacity="0.5"><rect x="-10" y="-30" width="20" height="100" fill="#00f"/></g></svg>)"));
+    constexpr int side = 64;
+    // The 20 by 100 post, shrunk to fill 56 pixels of 64.
+    const struct {
+        float degrees;
+        Rect painted;
+    } cases[] = {{0, {26.4, 4, 11.2, 56}}, {90, {4, 26.4, 56, 11.2}}};
+    for (const auto& [degrees, painted] : cases) {
+        const bake::Bitmap emblem = post.Emblem(degrees, side);
+        ASSERT_EQ(emblem.width, side);
+        ASSERT_EQ(emblem.height, side);
+        int left = side, right = 0, top = side, bottom = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (emblem.At(x, y).a < 64) continue;
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+        }
+        EXPECT_NEAR(left, painted.x, 1) << degrees;
+        EXPECT_NEAR(right, painted.Right(), 1) << degrees;
+        EXPECT_NEAR(top, painted.y, 1) << degrees;
+        EXPECT_NEAR(bottom, painted.Bottom(), 1) << degrees;
+        EXPECT_NEAR(emblem.At(side / 2, side / 2).a, 128, 2) << degrees;
+    }
+}
+
 }  // namespace
 }  // namespace qalam

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/display/Surface.h"
 
 namespace qalam {
 namespace {
@@ -48,6 +49,7 @@ Window::Window(const Options& options) {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags);
     Require(window != nullptr, "cannot open a window: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window, smallestWidth, smallestHeight);
+    if (!options.icon.empty()) SDL_SetWindowIcon(window, LoadSurface(options.icon).get());
     renderer.emplace(*window);
 }
 

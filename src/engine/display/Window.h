@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <variant>
 
@@ -15,6 +16,8 @@ class Window {
 public:
     struct Options {
         std::string title;
+        /// A picture for the title bar and the task switcher; none when empty.
+        std::filesystem::path icon;
         int width = 1024;
         int height = 768;
         bool fullscreen = false;

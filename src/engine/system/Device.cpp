@@ -14,7 +14,10 @@ std::filesystem::path takePath(char* text) {
 }  // namespace
 
 std::filesystem::path ResourceFolder() {
-    return takePath(SDL_GetBasePath()) / "resources";
+    const std::filesystem::path program = takePath(SDL_GetBasePath());
+    const std::filesystem::path built = program / "resources";
+    const std::filesystem::path installed = (program / QALAM_INSTALLED_RESOURCES).lexically_normal();
+    return std::filesystem::exists(built) || !std::filesystem::exists(installed) ? built : installed;
 }
 
 std::filesystem::path DefaultDocumentsFolder() {

@@ -13,7 +13,8 @@ struct Device {
     std::string advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
 };
 
-/// The `resources` folder beside the running program.
+/// The `resources` folder beside the running program, as it is built; once installed, the game's folder of the shared
+/// data beside the program's folder.
 std::filesystem::path ResourceFolder();
 
 /// Where this user's saves go unless another folder is named.

@@ -16,6 +16,10 @@ constexpr float tracingPixelsPerUnit = 4;
 /// Room for the blurs and joins that the renderer's own estimate of a layer's extent leaves out.
 constexpr float tracingSlack = 6;
 constexpr int faintestTracedAlpha = 4;
+/// The clear rim around an emblem, as a share of its side.
+constexpr float emblemRim = 1.0F / 16;
+/// The renderer cannot turn a faded group, so an emblem is drawn upright, this many times finer, and then turned.
+constexpr float emblemSupersampling = 2;
 
 using Renderer = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -52,6 +56,48 @@ Pixel straighten(std::uint32_t premultiplied) {
         return static_cast<std::uint8_t>((((premultiplied >> shift) & 255) * 255 + alpha / 2) / alpha);
     };
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+}
+
+/// Paints onto pixels as cairo has them, premultiplied, and hands them back straight.
+template <typename Paint>
+Bitmap paintOnto(int width, int height, Paint paint) {
+    Bitmap bitmap{width, height};
+    std::vector<std::uint32_t> canvas(bitmap.pixels.size());
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.data()),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    paint(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    std::ranges::transform(canvas, bitmap.pixels.begin(), straighten);
+    return bitmap;
+}
+
+std::uint32_t premultiply(Pixel pixel) {
+    const auto channel = [&](std::uint8_t value, int shift) {
+        return ((static_cast<std::uint32_t>(value) * pixel.a + 127) / 255) << shift;
+    };
+    return static_cast<std::uint32_t>(pixel.a) << 24 | channel(pixel.r, 16) | channel(pixel.g, 8) | channel(pixel.b, 0);
+}
+
+/// `picture` mapped by `toPixels` into a square of `side` pixels.
+Bitmap turned(const Bitmap& picture, const Affine& toPixels, int side) {
+    std::vector<std::uint32_t> source(picture.pixels.size());
+    std::ranges::transform(picture.pixels, source.begin(), premultiply);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(source.data()), CAIRO_FORMAT_ARGB32,
+                                            picture.width, picture.height, picture.width * 4);
+    Bitmap result = paintOnto(side, side, [&](cairo_t* cairo) {
+        cairo_matrix_t matrix;
+        cairo_matrix_init(&matrix, toPixels.xAxis.x, toPixels.xAxis.y, toPixels.yAxis.x, toPixels.yAxis.y,
+                          toPixels.origin.x, toPixels.origin.y);
+        cairo_set_matrix(cairo, &matrix);
+        cairo_set_source_surface(cairo, surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
+        cairo_paint(cairo);
+    });
+    cairo_surface_destroy(surface);
+    return result;
 }
 
 /// The outer corners of the first and the last painted pixel of each row.
@@ -208,25 +254,38 @@ std::vector<Piece> Drawing::Icons() const {
     return {Cut("icons/" + name, Rect::Around(shape.Centre(), size / fit), size)};
 }
 
+Bitmap Drawing::Emblem(float degrees, int side) const {
+    const Outline outline = Trace();
+    if (outline.empty()) throw ContentError(document->file, "shows nothing to make an emblem of");
+    const Affine turn = Affine::From({}, degrees, {1, 1});
+    std::vector<Vec2> corners;
+    std::ranges::transform(outline, std::back_inserter(corners), [&](Vec2 corner) { return turn.Map(corner); });
+    const Rect shape = BoxAround(corners);
+    const float pixels = static_cast<float>(side);
+    const float fit = pixels * (1 - 2 * emblemRim) / std::max(shape.w, shape.h);
+
+    const Rect upright = BoxAround(outline);
+    const Bitmap fine = render(upright, roundedUp(upright.Size() * fit * emblemSupersampling), "");
+    const Affine fineToDrawing{{upright.w / static_cast<float>(fine.width), 0},
+                               {0, upright.h / static_cast<float>(fine.height)},
+                               {upright.x, upright.y}};
+    const Vec2 centre{pixels / 2, pixels / 2};
+    const Affine drawingToEmblem = Affine::From(centre - shape.Centre() * fit, degrees, {fit, fit});
+    Bitmap emblem = turned(fine, drawingToEmblem * fineToDrawing, side);
+    emblem.Bleed();
+    return emblem;
+}
+
 Bitmap Drawing::render(const Rect& area, Vec2 pixels, const std::string& layer) const {
-    Bitmap bitmap{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
-    std::vector<std::uint32_t> canvas(bitmap.pixels.size());
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_ARGB32,
-                                            bitmap.width, bitmap.height, bitmap.width * 4);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_scale(cairo, pixels.x / area.w, pixels.y / area.h);
-    cairo_translate(cairo, -area.x, -area.y);
-
-    const RsvgRectangle viewport = document->Viewport();
     GError* error = nullptr;
-    rsvg_handle_render_layer(document->RendererFor(layer), cairo, layer.empty() ? nullptr : ("#" + layer).c_str(),
-                             &viewport, &error);
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
+    Bitmap bitmap = paintOnto(static_cast<int>(pixels.x), static_cast<int>(pixels.y), [&](cairo_t* cairo) {
+        cairo_scale(cairo, pixels.x / area.w, pixels.y / area.h);
+        cairo_translate(cairo, -area.x, -area.y);
+        const RsvgRectangle viewport = document->Viewport();
+        rsvg_handle_render_layer(document->RendererFor(layer), cairo, layer.empty() ? nullptr : ("#" + layer).c_str(),
+                                 &viewport, &error);
+    });
     document->Check(error);
-
-    std::ranges::transform(canvas, bitmap.pixels.begin(), straighten);
     return bitmap;
 }
 

@@ -41,6 +41,10 @@ public:
     /// The icon that the drawing asks for, or none.
     std::vector<Piece> Icons() const;
 
+    /// All that shows, turned clockwise by `degrees`, centred and fitted into a square of `side` pixels with a clear
+    /// rim: the program's icon, at one of the sizes that a desktop asks for.
+    Bitmap Emblem(float degrees, int side) const;
+
 private:
     struct Document;
 
