@@ -26,6 +26,7 @@ public:
     void Eclipse() { eclipseState = eclipseRequested; }
     void SetMoon(int phase, std::optional<int> nextPhase);
     int MoonPhase() const { return moonPhase; }
+    const DisplayObject& Moon() const { return *moon->GetDisplayObject(); }
     /// The object travels and turns with the moon from now on.
     void AttachToMoon(DisplayObject& object) { moonAttachments.Insert(object); }
 

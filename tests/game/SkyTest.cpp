@@ -1,10 +1,15 @@
+#include <gmock/gmock.h>
 #include <numeric>
 
 #include "game/Background.h"
+#include "game/Menu.h"
 #include "game/Particles.h"
 #include "game/TimeOfDay.h"
 #include "game/WorldMemory.h"
+#include "menu/Slate.h"
+#include "support/Descendants.h"
 #include "support/WorldFixture.h"
+#include "userdata/LetterProgress.h"
 
 namespace qalam {
 namespace {
@@ -70,6 +75,52 @@ TEST_F(SkyTest, AStormDarkensThundersAndStaysWhenItIsStartedAgainOnTheNextVisit)
     Run(6);
     EXPECT_EQ(GetGame().memory.rain.Strength(), 1);
     EXPECT_EQ(GetGame().memory.clouds.Strength(), 0);
+}
+
+/// Everything that the sky draws before the moon, back to front.
+std::vector<const DisplayObject*> drawnBehindTheMoon(const Game& game) {
+    std::vector<const DisplayObject*> behind;
+    for (const DisplayObject* object : DescendantsOf<const DisplayObject>(game.skyGroup)) {
+        if (object == &game.GetBackground().sky.Moon()) return behind;
+        if (!dynamic_cast<const Group*>(object)) behind.push_back(object);
+    }
+    ADD_FAILURE() << "the moon is not in the sky";
+    return behind;
+}
+
+TEST_F(SkyTest, TheMoonStaysBehindTheLandscapeThroughAVisit) {
+    constexpr Vec2 firstIcon{65, 154};
+    const auto lesson = [&] {
+        const LetterProgress& letter = *GetGame().GetMenu().GetIconList().front().letter;
+        Tap(firstIcon);
+        ASSERT_TRUE(RunUntil(1, [&] { return GetGame().Paused(); }));
+        Run(0.6F);
+        TraceLetter(GetStage(), Templates().Find(letter.name, letter.variation));
+        ASSERT_TRUE(RunUntil(5, [&] { return !GetGame().Paused(); }));
+        Run(3);
+    };
+    const struct {
+        std::string_view name;
+        std::function<void()> play;
+    } visit[] = {
+        {"a lesson", lesson},
+        {"fireworks", [&] { Earn("fireworks"), Run(8); }},
+        {"another lesson", lesson},
+        {"stars by the moon", [&] { Earn("stars"), Run(5); }},
+        {"a boat and a whale", [&] { Earn("boat"), Earn("whale"), Run(5); }},
+        {"a new moon", [&] { Earn("crescentmoon"), Run(1), SetHour(19.9F), Run(2); }},
+        {"fireworks at dusk", [&] { Earn("fireworks"), Earn("fireworks"), Run(8); }},
+        {"a third lesson", lesson},
+        {"the next visit", [&] { SaveAndLoad(), Run(1); }},
+    };
+    for (const auto& [name, play] : visit) {
+        play();
+        const Game& game = GetGame();
+        EXPECT_EQ(game.view.GetChildren().front().get(), &game.skyGroup) << name;
+        EXPECT_THAT(drawnBehindTheMoon(game), testing::ElementsAre(game.skyGroup.GetChildren().front().get()))
+            << "only the sky picture, after " << name;
+    }
+    EXPECT_EQ(sky().MoonPhase(), GetContext().blockTypes.Get("crescentmoon").targetPhase);
 }
 
 /// How much the brightness varies over the band of the screen above the ground, right of the letter panel.

@@ -149,6 +149,46 @@ TEST_F(LetterPanelTest, ATapBesideThePanelGivesTheLetterUp) {
     open(secondIcon);
 }
 
+TEST_F(LetterPanelTest, OnlyATouchThatBeginsOnTheOpenPanelIsAStroke) {
+    const auto judged = [&] { return isolated("alif").lastStrokes.size(); };
+    const auto triedAgain = [&] { return timesPlayed({"ZK-11", "ZK-12", "ZK-13"}); };
+    // A second tap on the icon, or a finger put down on the world, while the panel slides in over it.
+    const struct {
+        int milliseconds;
+        Vec2 finger;
+    } presses[] = {{50, firstIcon}, {450, firstIcon}, {250, {300, 400}}, {450, {520, 600}}};
+    for (const auto& [milliseconds, finger] : presses) {
+        Tap(firstIcon);
+        Run(static_cast<float>(milliseconds) / 1000);
+        ASSERT_FALSE(panel().IsOpen());
+        Touch(TouchPhase::began, finger);
+        ASSERT_TRUE(RunUntil(1, [&] { return panel().IsOpen(); }));
+        Step();
+        Touch(TouchPhase::moved, finger + Vec2{10, 5});
+        Step();
+        Touch(TouchPhase::ended, finger + Vec2{10, 5});
+        Run(0.5F);
+        EXPECT_EQ(judged() + triedAgain(), 0) << milliseconds << " ms into the slide";
+        Tap(besideThePanel);
+        Run(1);
+    }
+
+    // A finger that drags the world when the panel opens by itself, and is lifted over the drawing area.
+    const Vec2 finger{400, 500};
+    Touch(TouchPhase::began, finger);
+    ASSERT_TRUE(RunUntil(15, [&] { return panel().IsOpen(); }));
+    Touch(TouchPhase::moved, finger + Vec2{0, 20});
+    Step();
+    Touch(TouchPhase::ended, finger + Vec2{0, 20});
+    Run(0.5F);
+    EXPECT_EQ(judged() + triedAgain(), 0) << "the finger that was down when the panel opened by itself";
+
+    Tap(firstIcon);
+    Run(0.2F);
+    EXPECT_THAT(isolated("alif").lastStrokes, ElementsAre(false)) << "a tap on the open panel is a stroke";
+    EXPECT_EQ(triedAgain(), 1);
+}
+
 TEST_F(LetterPanelTest, OpensByItselfOnAlifUntilFiveBlocksAreEarned) {
     EXPECT_FALSE(RunUntil(25, [&] { return panel().IsOpen(); }));
     for (int earned = 0; earned < 5; ++earned) {
