@@ -22,9 +22,11 @@ constexpr int pensLines = 25;
 /// The spoken name of every letter and of every type in the catalogue.
 std::set<std::string> spokenNames() {
     Storage storage(ResourceFolder(), {});
+    const Alphabet alphabet(storage);
+    const BlockTypes catalogue(storage);
     std::set<std::string> names;
-    for (const AlphabetEntry& letter : Alphabet(storage).Letters()) names.insert(letter.sound);
-    for (const BlockType& block : BlockTypes(storage).List()) names.insert(block.sound);
+    for (const AlphabetEntry& letter : alphabet.Letters()) names.insert(letter.sound);
+    for (const BlockType& block : catalogue.List()) names.insert(block.sound);
     return names;
 }
 
