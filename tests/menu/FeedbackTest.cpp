@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/Feedback.h"
-#include "menu/Slate.h"
+#include "support/Slate.h"
 #include "support/Harness.h"
 
 namespace qalam {

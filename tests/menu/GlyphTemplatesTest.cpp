@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menu/Slate.h"
+#include "support/Slate.h"
 
 namespace qalam {
 namespace {

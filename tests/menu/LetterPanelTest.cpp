@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/entities/Entity.h"
-#include "menu/Slate.h"
+#include "support/Slate.h"
 #include "scenes/GameScene.h"
 #include "support/Harness.h"
 

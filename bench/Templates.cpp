@@ -1,0 +1,109 @@
+#include "Templates.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "support/TemplateTrials.h"
+
+namespace qalam {
+namespace {
+
+constexpr int triesPerForm = 100;
+constexpr int scribblesPerForm = 100;
+constexpr std::size_t worstShown = 5;
+constexpr Vec2 screens[] = {{1024, 768}, {1600, 720}};
+
+/// A typical hand, then each of its slips alone and stronger.
+struct NamedHand {
+    const char* name;
+    HandStyle style;
+};
+
+const NamedHand hands[] = {
+    {"typical", HandStyle::Typical()},
+    {"exact", {}},
+    {"late starts, up to 12%", {.lateStart = 0.12F}},
+    {"early ends, up to 12%", {.earlyEnd = 0.12F}},
+    {"overshoot, up to 12%", {.overshoot = 0.12F}},
+    {"round corners, from 16", {.cornerCut = 16}},
+    {"tilt, up to 15 degrees", {.tilt = 15}},
+    {"sway, up to 20", {.sway = 20}},
+    {"size, 30% and width 25%", {.resize = 0.3F, .stretch = 0.25F}},
+    {"dots off, up to 20", {.dotMiss = 20}},
+    {"dots as rings, up to 10", {.dotRing = 10}},
+};
+
+void printHand(const NamedHand& hand, std::span<const Glyph> glyphs) {
+    std::map<std::string, double> shareOfForm;
+    std::vector<double> shareOnScreen;
+    for (const Vec2 screen : screens) {
+        const Viewport viewport = Viewport::ForScreen(screen);
+        Random random(1);
+        double sum = 0;
+        for (const Glyph& glyph : glyphs) {
+            const double share = ShareWrittenFirstTime(glyph, viewport, hand.style, random, triesPerForm);
+            shareOfForm[FormName(glyph)] += share / std::size(screens);
+            sum += share;
+        }
+        shareOnScreen.push_back(sum / static_cast<double>(glyphs.size()));
+    }
+    std::vector<std::pair<double, std::string>> worst;
+    for (const auto& [name, share] : shareOfForm) worst.emplace_back(share, name);
+    std::ranges::sort(worst);
+    std::string worstForms;
+    for (std::size_t i = 0; i < std::min(worstShown, worst.size()); ++i) {
+        worstForms += fmt::format("{}{} {:.0f}", i ? ", " : "", worst[i].second, worst[i].first * 100);
+    }
+    fmt::print(stderr, "    {:<26}{:7.1f}{:7.1f}   {}\n", hand.name, shareOnScreen[0] * 100, shareOnScreen[1] * 100,
+               worstForms);
+}
+
+void printNeighbours(std::span<const Glyph> glyphs) {
+    std::map<std::string, std::string> takenBy;
+    std::size_t count = 0;
+    for (const Vec2 screen : screens) {
+        for (const Confusion& confusion : NeighboursTaken(glyphs, Viewport::ForScreen(screen))) {
+            ++count;
+            std::string& list = takenBy[FormName(*confusion.taken)];
+            list += fmt::format("{}{}", list.empty() ? "" : " ", FormName(*confusion.written));
+        }
+    }
+    fmt::print(stderr, "\n    exact traces of another letter that complete, on both screens: {}\n", count);
+    for (const auto& [taken, written] : takenBy) fmt::print(stderr, "        {:<16} takes {}\n", taken, written);
+}
+
+void printRefusals(std::span<const Glyph> glyphs) {
+    int scribbles = 0;
+    std::vector<std::string> backwards;
+    for (const Vec2 screen : screens) {
+        const Viewport viewport = Viewport::ForScreen(screen);
+        Random random(1);
+        for (const Glyph& glyph : glyphs) {
+            scribbles += ScribblesTaken(glyph, viewport, random, scribblesPerForm);
+            for (const std::size_t stroke : BackwardStrokesTaken(glyph, viewport)) {
+                backwards.push_back(fmt::format("{} {}", FormName(glyph), stroke + 1));
+            }
+        }
+    }
+    const std::size_t tried = std::size(screens) * glyphs.size() * scribblesPerForm;
+    fmt::print(stderr, "    scribbles taken for a first stroke: {} of {}\n", scribbles, tried);
+    fmt::print(stderr, "    strokes taken when drawn backwards: {}", backwards.size());
+    for (const std::string& stroke : backwards) fmt::print(stderr, ", {}", stroke);
+    fmt::print(stderr, "\n");
+}
+
+}  // namespace
+
+void TraceTemplates(benchmark::State& state) {
+    const std::span glyphs = Templates().All();
+    for (auto _ : state) {
+        fmt::print(stderr, "letters completed first time, % of {} tries a form\n", triesPerForm);
+        fmt::print(stderr, "    {:<26}{:>7}{:>7}   worst forms, both screens\n", "hand", "tablet", "phone");
+        for (const NamedHand& hand : hands) printHand(hand, glyphs);
+        printNeighbours(glyphs);
+        printRefusals(glyphs);
+    }
+}
+
+}  // namespace qalam

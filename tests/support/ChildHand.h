@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/Tracing.h"
+
+namespace qalam {
+
+/// How far a child's hand strays from the dashes. Lengths are in letter units, shares are of a stroke's length and
+/// angles in degrees; each slip of a letter is drawn anywhere up to the figure given.
+struct HandStyle {
+    /// A slow drift to either side along a stroke, and a small shake at every touch point.
+    float sway = 0;
+    float tremor = 0;
+    /// The whole letter turned, larger or smaller, wider or narrower, and off its place.
+    float tilt = 0;
+    float resize = 0;
+    float stretch = 0;
+    float shift = 0;
+    /// A stroke begun after its start or ended before its end, or run on past both.
+    float lateStart = 0;
+    float earlyEnd = 0;
+    float overshoot = 0;
+    /// How far before a corner the finger starts to round it off.
+    float cornerCut = 0;
+    /// A dot tapped off its place, and as a small ring of this radius in place of a tap.
+    float dotMiss = 0;
+    float dotRing = 0;
+
+    /// A five-year-old taking care over the dashes.
+    static HandStyle Typical();
+};
+
+/// A letter written over the dashes by a child's hand. Each stroke after the first follows the dashes where the
+/// first one has moved them.
+Handwriting ChildHandwriting(const Glyph& glyph, const Viewport& viewport, Random& random,
+                             const HandStyle& style = HandStyle::Typical());
+
+}  // namespace qalam
