@@ -14,21 +14,23 @@ constexpr int scribblesPerForm = 100;
 constexpr std::size_t worstShown = 5;
 constexpr Vec2 screens[] = {{1024, 768}, {1600, 720}};
 
-/// A typical hand, then each of its slips alone and stronger.
 struct NamedHand {
     const char* name;
     HandStyle style;
 };
 
+/// A typical hand, then each of its slips alone and stronger.
 const NamedHand hands[] = {
     {"typical", HandStyle::Typical()},
+    // On a phone the letter is about half as large under the finger as on a tablet.
+    {"typical, slips half as large again", HandStyle::Typical().Larger(1.5F)},
     {"exact", {}},
-    {"late starts, up to 12%", {.lateStart = 0.12F}},
-    {"early ends, up to 12%", {.earlyEnd = 0.12F}},
+    {"late starts, about 8%", {.lateStart = 0.08F}},
+    {"early ends, about 8%", {.earlyEnd = 0.08F}},
     {"overshoot, up to 12%", {.overshoot = 0.12F}},
-    {"round corners, from 16", {.cornerCut = 16}},
+    {"round corners, about 16", {.cornerCut = 16}},
     {"tilt, up to 15 degrees", {.tilt = 15}},
-    {"sway, up to 20", {.sway = 20}},
+    {"sway, about 20", {.sway = 20}},
     {"size, 30% and width 25%", {.resize = 0.3F, .stretch = 0.25F}},
     {"dots off, up to 20", {.dotMiss = 20}},
     {"dots as rings, up to 10", {.dotRing = 10}},
@@ -55,7 +57,7 @@ void printHand(const NamedHand& hand, std::span<const Glyph> glyphs) {
     for (std::size_t i = 0; i < std::min(worstShown, worst.size()); ++i) {
         worstForms += fmt::format("{}{} {:.0f}", i ? ", " : "", worst[i].second, worst[i].first * 100);
     }
-    fmt::print(stderr, "    {:<26}{:7.1f}{:7.1f}   {}\n", hand.name, shareOnScreen[0] * 100, shareOnScreen[1] * 100,
+    fmt::print(stderr, "    {:<36}{:7.1f}{:7.1f}   {}\n", hand.name, shareOnScreen[0] * 100, shareOnScreen[1] * 100,
                worstForms);
 }
 
@@ -75,19 +77,24 @@ void printNeighbours(std::span<const Glyph> glyphs) {
 
 void printRefusals(std::span<const Glyph> glyphs) {
     int scribbles = 0;
+    std::map<std::string, int> scribbled;
     std::vector<std::string> backwards;
     for (const Vec2 screen : screens) {
         const Viewport viewport = Viewport::ForScreen(screen);
         Random random(1);
         for (const Glyph& glyph : glyphs) {
-            scribbles += ScribblesTaken(glyph, viewport, random, scribblesPerForm);
+            const int taken = ScribblesTaken(glyph, viewport, random, scribblesPerForm);
+            if (taken) scribbled[FormName(glyph)] += taken;
+            scribbles += taken;
             for (const std::size_t stroke : BackwardStrokesTaken(glyph, viewport)) {
                 backwards.push_back(fmt::format("{} {}", FormName(glyph), stroke + 1));
             }
         }
     }
     const std::size_t tried = std::size(screens) * glyphs.size() * scribblesPerForm;
-    fmt::print(stderr, "    scribbles taken for a first stroke: {} of {}\n", scribbles, tried);
+    fmt::print(stderr, "    scribbles taken for a first stroke: {} of {}", scribbles, tried);
+    for (const auto& [form, taken] : scribbled) fmt::print(stderr, ", {} {}", form, taken);
+    fmt::print(stderr, "\n");
     fmt::print(stderr, "    strokes taken when drawn backwards: {}", backwards.size());
     for (const std::string& stroke : backwards) fmt::print(stderr, ", {}", stroke);
     fmt::print(stderr, "\n");
@@ -99,7 +106,7 @@ void TraceTemplates(benchmark::State& state) {
     const std::span glyphs = Templates().All();
     for (auto _ : state) {
         fmt::print(stderr, "letters completed first time, % of {} tries a form\n", triesPerForm);
-        fmt::print(stderr, "    {:<26}{:>7}{:>7}   worst forms, both screens\n", "hand", "tablet", "phone");
+        fmt::print(stderr, "    {:<36}{:>7}{:>7}   worst forms, both screens\n", "hand", "tablet", "phone");
         for (const NamedHand& hand : hands) printHand(hand, glyphs);
         printNeighbours(glyphs);
         printRefusals(glyphs);

@@ -10,11 +10,16 @@ namespace {
 constexpr int slowestStep = 1;
 constexpr int fastestStep = 7;
 
+/// A slip of about the given size: from half of it to half as much again.
+float about(float size, Random& random) {
+    return random.Real(size / 2, size * 3 / 2);
+}
+
 /// A smooth drift along a stroke, on one axis: a slow wave and a quicker one.
 class Drift {
 public:
     Drift(float reach, Random& random)
-        : reach(random.Real(0, reach)),
+        : reach(about(reach, random)),
           slow{random.Real(150, 400), random.Real(0, 2 * pi)},
           quick{random.Real(50, 120), random.Real(0, 2 * pi)} {}
 
@@ -57,15 +62,16 @@ struct LetterSlips {
 };
 
 /// The stroke's path one letter unit a step, begun late or early and ended early or late.
-std::vector<geometry::PathSample> reach(const geometry::Points& points, const HandStyle& style, Random& random) {
+std::vector<geometry::PathSample> travel(const geometry::Points& points, const HandStyle& style, Random& random) {
     const float length = geometry::PathLength(points);
-    const float start = length * (random.Real(0, style.lateStart) - random.Real(0, style.overshoot));
-    const float end = length * (1 - random.Real(0, style.earlyEnd) + random.Real(0, style.overshoot));
+    const float start = length * (about(style.lateStart, random) - random.Real(0, style.overshoot));
+    const float end = length * (1 - about(style.earlyEnd, random) + random.Real(0, style.overshoot));
     const auto along = geometry::SamplePath(points, std::ceil(length) + 1);
     std::vector<geometry::PathSample> path;
     for (float distance = start; distance <= end; ++distance) {
-        const geometry::PathSample& nearest = distance < 0 ? along.front() : distance > length ? along.back()
-                                                                           : along[static_cast<std::size_t>(distance)];
+        const geometry::PathSample& nearest = distance < 0        ? along.front()
+                                              : distance > length ? along.back()
+                                                                  : along[static_cast<std::size_t>(distance)];
         const float beyond = distance - nearest.distance;
         path.push_back({nearest.point + nearest.direction * beyond, distance, nearest.direction});
     }
@@ -73,8 +79,8 @@ std::vector<geometry::PathSample> reach(const geometry::Points& points, const Ha
 }
 
 /// A finger cannot turn on the spot: each place is pulled towards the mean of the path around it.
-std::vector<geometry::PathSample> roundCorners(std::vector<geometry::PathSample> path, float reach) {
-    const auto window = static_cast<std::ptrdiff_t>(reach);
+std::vector<geometry::PathSample> roundCorners(std::vector<geometry::PathSample> path, float cut) {
+    const auto window = static_cast<std::ptrdiff_t>(cut);
     if (window < 1) return path;
     const std::vector<geometry::PathSample> sharp = path;
     const auto last = static_cast<std::ptrdiff_t>(sharp.size()) - 1;
@@ -92,7 +98,7 @@ std::vector<geometry::PathSample> roundCorners(std::vector<geometry::PathSample>
 geometry::Points traceLine(const geometry::Points& points, const HandStyle& style, Random& random) {
     const Drift sideways(style.sway, random);
     const Drift upAndDown(style.sway, random);
-    const auto path = roundCorners(reach(points, style, random), style.cornerCut);
+    const auto path = roundCorners(travel(points, style, random), about(style.cornerCut, random));
     geometry::Points touches;
     const auto touch = [&](const geometry::PathSample& place) {
         const Vec2 shake{random.Real(-style.tremor, style.tremor), random.Real(-style.tremor, style.tremor)};
@@ -110,24 +116,36 @@ geometry::Points traceDot(Vec2 dot, const HandStyle& style, Random& random) {
     if (radius < 1) return {centre, centre + Vec2{random.Real(-1, 1), random.Real(-1, 1)}};
     const float start = random.Real(0, 2 * pi);
     geometry::Points ring;
-    for (float angle = 0; angle <= 2 * pi + 0.5F; angle += 0.5F) ring.push_back(centre + Vec2::FromAngle(start - angle) * radius);
+    constexpr float step = 0.5F;
+    for (float angle = 0; angle <= 2 * pi + step; angle += step) {
+        ring.push_back(centre + Vec2::FromAngle(start - angle) * radius);
+    }
     return ring;
 }
 
 }  // namespace
 
 HandStyle HandStyle::Typical() {
-    return {.sway = 12,
+    return {.sway = 10,
             .tremor = 1,
             .tilt = 6,
             .resize = 0.2F,
             .stretch = 0.15F,
             .shift = 12,
-            .lateStart = 0.06F,
-            .earlyEnd = 0.06F,
+            .lateStart = 0.03F,
+            .earlyEnd = 0.03F,
             .overshoot = 0.02F,
             .cornerCut = 8,
             .dotMiss = 12};
+}
+
+HandStyle HandStyle::Larger(float factor) const {
+    HandStyle larger = *this;
+    for (float* slip :
+         {&larger.sway, &larger.tremor, &larger.shift, &larger.cornerCut, &larger.dotMiss, &larger.dotRing}) {
+        *slip *= factor;
+    }
+    return larger;
 }
 
 Handwriting ChildHandwriting(const Glyph& glyph, const Viewport& viewport, Random& random, const HandStyle& style) {

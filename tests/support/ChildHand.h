@@ -5,7 +5,8 @@
 namespace qalam {
 
 /// How far a child's hand strays from the dashes. Lengths are in letter units, shares are of a stroke's length and
-/// angles in degrees; each slip of a letter is drawn anywhere up to the figure given.
+/// angles in degrees. The drift, the short starts and ends and the rounding are about the figure given, from half of
+/// it to half as much again; every other slip is drawn anywhere up to its figure.
 struct HandStyle {
     /// A slow drift to either side along a stroke, and a small shake at every touch point.
     float sway = 0;
@@ -27,6 +28,9 @@ struct HandStyle {
 
     /// A five-year-old taking care over the dashes.
     static HandStyle Typical();
+
+    /// The same hand, its every slip of length the given times as large.
+    HandStyle Larger(float factor) const;
 };
 
 /// A letter written over the dashes by a child's hand. Each stroke after the first follows the dashes where the

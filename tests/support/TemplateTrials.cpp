@@ -9,7 +9,9 @@ std::string FormName(const Glyph& glyph) {
 double ShareWrittenFirstTime(const Glyph& glyph, const Viewport& viewport, const HandStyle& style, Random& random,
                              int tries) {
     int written = 0;
-    for (int i = 0; i < tries; ++i) written += Slate(glyph, viewport).Completes(ChildHandwriting(glyph, viewport, random, style));
+    for (int i = 0; i < tries; ++i) {
+        written += Slate(glyph, viewport).Completes(ChildHandwriting(glyph, viewport, random, style));
+    }
     return static_cast<double>(written) / tries;
 }
 
