@@ -19,13 +19,26 @@ struct NamedHand {
     HandStyle style;
 };
 
+/// The typical hand, beginning each stroke about this share late and ending it on the dashes.
+HandStyle typicalStartingLate(float share) {
+    HandStyle style = HandStyle::Typical();
+    style.lateStart = share;
+    style.earlyEnd = 0;
+    return style;
+}
+
 /// A typical hand, then each of its slips alone and stronger.
 const NamedHand hands[] = {
     {"typical", HandStyle::Typical()},
     // On a phone the letter is about half as large under the finger as on a tablet.
     {"typical, slips half as large again", HandStyle::Typical().Larger(1.5F)},
+    {"typical, without short starts and ends", typicalStartingLate(0)},
+    {"typical, starts about 5% late", typicalStartingLate(0.05F)},
+    {"typical, starts about 10% late", typicalStartingLate(0.1F)},
     {"exact", {}},
+    {"late starts, about 5%", {.lateStart = 0.05F}},
     {"late starts, about 8%", {.lateStart = 0.08F}},
+    {"late starts, about 10%", {.lateStart = 0.1F}},
     {"early ends, about 8%", {.earlyEnd = 0.08F}},
     {"overshoot, up to 12%", {.overshoot = 0.12F}},
     {"round corners, about 16", {.cornerCut = 16}},
@@ -57,7 +70,7 @@ void printHand(const NamedHand& hand, std::span<const Glyph> glyphs) {
     for (std::size_t i = 0; i < std::min(worstShown, worst.size()); ++i) {
         worstForms += fmt::format("{}{} {:.0f}", i ? ", " : "", worst[i].second, worst[i].first * 100);
     }
-    fmt::print(stderr, "    {:<36}{:7.1f}{:7.1f}   {}\n", hand.name, shareOnScreen[0] * 100, shareOnScreen[1] * 100,
+    fmt::print(stderr, "    {:<40}{:7.1f}{:7.1f}   {}\n", hand.name, shareOnScreen[0] * 100, shareOnScreen[1] * 100,
                worstForms);
 }
 
@@ -106,7 +119,7 @@ void TraceTemplates(benchmark::State& state) {
     const std::span glyphs = Templates().All();
     for (auto _ : state) {
         fmt::print(stderr, "letters completed first time, % of {} tries a form\n", triesPerForm);
-        fmt::print(stderr, "    {:<36}{:>7}{:>7}   worst forms, both screens\n", "hand", "tablet", "phone");
+        fmt::print(stderr, "    {:<40}{:>7}{:>7}   worst forms, both screens\n", "hand", "tablet", "phone");
         for (const NamedHand& hand : hands) printHand(hand, glyphs);
         printNeighbours(glyphs);
         printRefusals(glyphs);

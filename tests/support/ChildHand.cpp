@@ -15,27 +15,24 @@ float about(float size, Random& random) {
     return random.Real(size / 2, size * 3 / 2);
 }
 
-/// A smooth drift along a stroke, on one axis: a slow wave and a quicker one.
-class Drift {
+/// A sway to either side of the line as the finger travels along it: a wave of a child's unsteady hand.
+class Sway {
 public:
-    Drift(float reach, Random& random)
+    Sway(float reach, Random& random)
         : reach(about(reach, random)),
-          slow{random.Real(150, 400), random.Real(0, 2 * pi)},
-          quick{random.Real(50, 120), random.Real(0, 2 * pi)} {}
+          wavelength(random.Real(shortestWave, longestWave)),
+          phase(random.Real(0, 2 * pi)) {}
 
-    float At(float distance) const { return reach * (0.7F * slow.At(distance) + 0.3F * quick.At(distance)); }
+    /// How far to the left of the line the finger is, at a distance along it.
+    float At(float distance) const { return reach * std::sin(2 * pi * distance / wavelength + phase); }
 
 private:
-    struct Wave {
-        float length;
-        float phase;
-
-        float At(float distance) const { return std::sin(2 * pi * distance / length + phase); }
-    };
+    static constexpr float shortestWave = 80;
+    static constexpr float longestWave = 200;
 
     float reach;
-    Wave slow;
-    Wave quick;
+    float wavelength;
+    float phase;
 };
 
 /// How one child's letter differs from the dashes, drawn once for the whole letter.
@@ -51,9 +48,6 @@ struct LetterSlips {
         const Vec2 scaled = (point - centre) * Vec2{size * width, size};
         return centre + scaled.Rotated(turn) + offset;
     }
-
-    /// Once the dashes have taken the letter's size and place, only the slant of the hand is left.
-    Vec2 Slant(Vec2 point, Vec2 centre) const { return centre + (point - centre).Rotated(turn); }
 
     float turn;
     float size;
@@ -96,13 +90,13 @@ std::vector<geometry::PathSample> roundCorners(std::vector<geometry::PathSample>
 
 /// The touch points of one line, in letter units where the dashes are.
 geometry::Points traceLine(const geometry::Points& points, const HandStyle& style, Random& random) {
-    const Drift sideways(style.sway, random);
-    const Drift upAndDown(style.sway, random);
+    const Sway sway(style.sway, random);
     const auto path = roundCorners(travel(points, style, random), about(style.cornerCut, random));
     geometry::Points touches;
     const auto touch = [&](const geometry::PathSample& place) {
         const Vec2 shake{random.Real(-style.tremor, style.tremor), random.Real(-style.tremor, style.tremor)};
-        touches.push_back(place.point + Vec2{sideways.At(place.distance), upAndDown.At(place.distance)} + shake);
+        const Vec2 left{place.direction.y, -place.direction.x};
+        touches.push_back(place.point + left * sway.At(place.distance) + shake);
     };
     for (std::size_t i = 0; i < path.size(); i += random.Int(slowestStep, fastestStep)) touch(path[i]);
     touch(path.back());
@@ -134,7 +128,6 @@ HandStyle HandStyle::Typical() {
             .shift = 12,
             .lateStart = 0.03F,
             .earlyEnd = 0.03F,
-            .overshoot = 0.02F,
             .cornerCut = 8,
             .dotMiss = 12};
 }
@@ -152,18 +145,13 @@ Handwriting ChildHandwriting(const Glyph& glyph, const Viewport& viewport, Rando
     LetterFit shown(DrawingArea(viewport));
     shown.SetLetterScale(glyph);
     const LetterSlips slips(style, random);
+    const Vec2 centre = glyph.Box().Centre();
     Handwriting strokes;
     for (const GlyphStroke& stroke : glyph.strokes) {
         if (stroke.fill) continue;
-        const bool first = strokes.empty();
-        // The first stroke places the letter; a later one is traced over the dashes where that put them.
-        const Vec2 centre = first ? glyph.Box().Centre() : geometry::BoundingBox(stroke.points).Centre();
         geometry::Points points =
             stroke.IsDot() ? traceDot(stroke.points.front(), style, random) : traceLine(stroke.points, style, random);
-        for (Vec2& point : points) {
-            point = shown.TranslateToScreen(first ? slips.Apply(point, centre) : slips.Slant(point, centre));
-        }
-        if (first) shown.FitScale(points, stroke);
+        for (Vec2& point : points) point = shown.TranslateToScreen(slips.Apply(point, centre));
         strokes.push_back(points);
     }
     return strokes;

@@ -5,10 +5,10 @@
 namespace qalam {
 
 /// How far a child's hand strays from the dashes. Lengths are in letter units, shares are of a stroke's length and
-/// angles in degrees. The drift, the short starts and ends and the rounding are about the figure given, from half of
+/// angles in degrees. The sway, the short starts and ends and the rounding are about the figure given, from half of
 /// it to half as much again; every other slip is drawn anywhere up to its figure.
 struct HandStyle {
-    /// A slow drift to either side along a stroke, and a small shake at every touch point.
+    /// A wave to either side of the line along a stroke, and a small shake at every touch point.
     float sway = 0;
     float tremor = 0;
     /// The whole letter turned, larger or smaller, wider or narrower, and off its place.
@@ -33,8 +33,8 @@ struct HandStyle {
     HandStyle Larger(float factor) const;
 };
 
-/// A letter written over the dashes by a child's hand. Each stroke after the first follows the dashes where the
-/// first one has moved them.
+/// A letter written over the dashes by a child's hand. The whole letter, every stroke of it, keeps the size, slant
+/// and place the child gave it, wherever the fit of the first stroke moves the dashes.
 Handwriting ChildHandwriting(const Glyph& glyph, const Viewport& viewport, Random& random,
                              const HandStyle& style = HandStyle::Typical());
 
