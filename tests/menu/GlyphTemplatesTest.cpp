@@ -10,7 +10,7 @@ class EveryForm : public testing::TestWithParam<Vec2> {
 protected:
     /// Loose enough that only a template that lets a form fall fails; the bench has the exact figures.
     static constexpr int tries = 40;
-    static constexpr double leastShareOfAll = 0.9;
+    static constexpr double leastShareOfAll = 0.92;
     static constexpr double leastShareOfAForm = 0.6;
     static constexpr int scribbles = 100;
     /// As many pairs as the templates took before they were tuned against children's hands.
