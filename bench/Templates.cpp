@@ -10,7 +10,6 @@ namespace qalam {
 namespace {
 
 constexpr int triesPerForm = 100;
-constexpr int scribblesPerForm = 100;
 constexpr std::size_t worstShown = 5;
 constexpr Vec2 screens[] = {{1024, 768}, {1600, 720}};
 
@@ -88,26 +87,44 @@ void printNeighbours(std::span<const Glyph> glyphs) {
     for (const auto& [taken, written] : takenBy) fmt::print(stderr, "        {:<16} takes {}\n", taken, written);
 }
 
-void printRefusals(std::span<const Glyph> glyphs) {
+/// A set of scribbles, drawn from its own seed.
+struct ScribbleSet {
+    const char* name;
+    std::uint64_t seed;
+    int perForm;
+};
+
+/// The set the scores were tuned against, and a larger one they never saw, to show that the tuning holds in general.
+constexpr ScribbleSet seededScribbles{"scribbles", 1, 100};
+constexpr ScribbleSet heldOutScribbles{"held-out scribbles", 2, 1000};
+
+void printScribbles(const ScribbleSet& set, std::span<const Glyph> glyphs) {
     int scribbles = 0;
     std::map<std::string, int> scribbled;
-    std::vector<std::string> backwards;
     for (const Vec2 screen : screens) {
         const Viewport viewport = Viewport::ForScreen(screen);
-        Random random(1);
+        Random random(set.seed);
         for (const Glyph& glyph : glyphs) {
-            const int taken = ScribblesTaken(glyph, viewport, random, scribblesPerForm);
+            const int taken = ScribblesTaken(glyph, viewport, random, set.perForm);
             if (taken) scribbled[FormName(glyph)] += taken;
             scribbles += taken;
-            for (const std::size_t stroke : BackwardStrokesTaken(glyph, viewport)) {
+        }
+    }
+    const std::size_t tried = std::size(screens) * glyphs.size() * set.perForm;
+    fmt::print(stderr, "    {} taken for a first stroke: {} of {}", set.name, scribbles, tried);
+    for (const auto& [form, taken] : scribbled) fmt::print(stderr, ", {} {}", form, taken);
+    fmt::print(stderr, "\n");
+}
+
+void printBackwardStrokes(std::span<const Glyph> glyphs) {
+    std::vector<std::string> backwards;
+    for (const Vec2 screen : screens) {
+        for (const Glyph& glyph : glyphs) {
+            for (const std::size_t stroke : BackwardStrokesTaken(glyph, Viewport::ForScreen(screen))) {
                 backwards.push_back(fmt::format("{} {}", FormName(glyph), stroke + 1));
             }
         }
     }
-    const std::size_t tried = std::size(screens) * glyphs.size() * scribblesPerForm;
-    fmt::print(stderr, "    scribbles taken for a first stroke: {} of {}", scribbles, tried);
-    for (const auto& [form, taken] : scribbled) fmt::print(stderr, ", {} {}", form, taken);
-    fmt::print(stderr, "\n");
     fmt::print(stderr, "    strokes taken when drawn backwards: {}", backwards.size());
     for (const std::string& stroke : backwards) fmt::print(stderr, ", {}", stroke);
     fmt::print(stderr, "\n");
@@ -122,7 +139,9 @@ void TraceTemplates(benchmark::State& state) {
         fmt::print(stderr, "    {:<40}{:>7}{:>7}   worst forms, both screens\n", "hand", "tablet", "phone");
         for (const NamedHand& hand : hands) printHand(hand, glyphs);
         printNeighbours(glyphs);
-        printRefusals(glyphs);
+        printScribbles(seededScribbles, glyphs);
+        printScribbles(heldOutScribbles, glyphs);
+        printBackwardStrokes(glyphs);
     }
 }
 
