@@ -11,7 +11,7 @@ protected:
     /// Loose enough that only a template that lets a form fall fails; the bench has the exact figures.
     static constexpr int tries = 40;
     static constexpr double leastShareOfAll = 0.92;
-    static constexpr double leastShareOfAForm = 0.6;
+    static constexpr double leastShareOfAForm = 0.7;
     static constexpr int scribbles = 100;
     /// As many pairs as the templates took before they were tuned against children's hands.
     static constexpr std::size_t neighboursTakenAtMost = 16;
