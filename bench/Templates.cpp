@@ -9,7 +9,7 @@
 namespace qalam {
 namespace {
 
-constexpr int triesPerForm = 100;
+constexpr int triesPerForm = 300;
 constexpr std::size_t worstShown = 5;
 constexpr Vec2 screens[] = {{1024, 768}, {1600, 720}};
 
