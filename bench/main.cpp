@@ -2,11 +2,12 @@
 #include <sys/resource.h>
 
 #include "Samples.h"
+#include "Templates.h"
 #include "engine/display/Window.h"
 #include "game/statemanager.h"
 #include "menu/recognizer/GlyphTemplates.h"
 #include "menu/recognizer/Recognizer.h"
-#include "support/Tracing.h"
+#include "support/ChildHand.h"
 #include "support/WorldFixture.h"
 
 namespace qalam {
@@ -150,6 +151,7 @@ const struct {
     {"100 animals on screen in a storm", storm, 300},
     {"a world of 100 entities", visit, 50},
     {"a stroke", judge, 1000},
+    {"glyph templates", TraceTemplates, 1},
 };
 
 /// Prints each scene's figures, one a line.

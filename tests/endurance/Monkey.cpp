@@ -3,7 +3,7 @@
 #include "game/Camera.h"
 #include "game/Level.h"
 #include "mainmenu/MainMenuLayout.h"
-#include "support/Tracing.h"
+#include "support/ChildHand.h"
 
 namespace qalam {
 namespace {

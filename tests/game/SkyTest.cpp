@@ -6,8 +6,8 @@
 #include "game/Particles.h"
 #include "game/TimeOfDay.h"
 #include "game/WorldMemory.h"
-#include "menu/Slate.h"
 #include "support/Descendants.h"
+#include "support/Slate.h"
 #include "support/WorldFixture.h"
 #include "userdata/LetterProgress.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/Feedback.h"
-#include "menu/Slate.h"
 #include "support/Harness.h"
+#include "support/Slate.h"
 
 namespace qalam {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-#include "menu/Slate.h"
+#include "support/TemplateTrials.h"
 
 namespace qalam {
 namespace {
@@ -8,47 +8,56 @@ namespace {
 /// Every form of every letter, through the real painter and recognizer, on a screen of the given size.
 class EveryForm : public testing::TestWithParam<Vec2> {
 protected:
-    static constexpr int tries = 100;
+    /// Loose enough that only a template that lets a form fall fails; the bench has the exact figures.
+    static constexpr int tries = 40;
+    static constexpr double leastShareOfAll = 0.92;
+    static constexpr double leastShareOfAForm = 0.7;
+    static constexpr int scribbles = 100;
+    /// As many pairs as the templates took before they were tuned against children's hands.
+    static constexpr std::size_t neighboursTakenAtMost = 16;
 
-    /// Counts the tries that succeed. Their thousands of log lines would bury a failure.
-    static int successes(const std::function<bool()>& attempt) {
+    /// Runs the attempts without their thousands of log lines, which would bury a failure.
+    template <class Attempts>
+    static auto quietly(Attempts attempts) {
         testing::internal::CaptureStdout();
-        int count = 0;
-        for (int i = 0; i < tries; ++i) count += attempt();
+        auto result = attempts();
         testing::internal::GetCapturedStdout();
-        return count;
-    }
-
-    static std::string nameOf(const Glyph& glyph) {
-        return std::string(glyph.name.Text()).append(glyph.variation.Text());
+        return result;
     }
 
     const Viewport viewport = Viewport::ForScreen(GetParam());
     Random random{1};
 };
 
-TEST_P(EveryForm, AcceptsTheExactTraceAndRejectsItBackwards) {
+TEST_P(EveryForm, AcceptsTheExactTraceAndRejectsEachStrokeBackwards) {
     ASSERT_EQ(Templates().All().size(), 100);
     for (const Glyph& glyph : Templates().All()) {
-        Handwriting strokes = ExactHandwriting(glyph, viewport);
-        EXPECT_TRUE(Slate(glyph, viewport).Completes(strokes)) << nameOf(glyph);
-        std::ranges::reverse(strokes.front());
-        EXPECT_FALSE(Slate(glyph, viewport).Accepts(strokes.front())) << nameOf(glyph);
+        EXPECT_TRUE(Slate(glyph, viewport).Completes(ExactHandwriting(glyph, viewport))) << FormName(glyph);
+        EXPECT_THAT(quietly([&] { return BackwardStrokesTaken(glyph, viewport); }), testing::IsEmpty())
+            << FormName(glyph);
     }
 }
 
-TEST_P(EveryForm, AcceptsAChildsHand) {
+TEST_P(EveryForm, ATypicalChildWritesAlmostEveryLetterFirstTime) {
+    double sum = 0;
     for (const Glyph& glyph : Templates().All()) {
-        const auto write = [&] { return Slate(glyph, viewport).Completes(ChildHandwriting(glyph, viewport, random)); };
-        EXPECT_GE(successes(write), 95) << nameOf(glyph);
+        const double share =
+            quietly([&] { return ShareWrittenFirstTime(glyph, viewport, HandStyle::Typical(), random, tries); });
+        EXPECT_GE(share, leastShareOfAForm) << FormName(glyph);
+        sum += share;
     }
+    EXPECT_GE(sum / static_cast<double>(Templates().All().size()), leastShareOfAll);
 }
 
 TEST_P(EveryForm, RejectsScribbles) {
     for (const Glyph& glyph : Templates().All()) {
-        const auto scribble = [&] { return Slate(glyph, viewport).Accepts(Scribble(viewport, random)); };
-        EXPECT_LE(successes(scribble), 5) << nameOf(glyph);
+        EXPECT_EQ(quietly([&] { return ScribblesTaken(glyph, viewport, random, scribbles); }), 0) << FormName(glyph);
     }
+}
+
+TEST_P(EveryForm, RarelyTakesTheExactTraceOfAnotherLetter) {
+    const auto taken = quietly([&] { return NeighboursTaken(Templates().All(), viewport); });
+    EXPECT_LE(taken.size(), neighboursTakenAtMost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryForm, testing::Values(Vec2{1024, 768}, Vec2{1600, 720}),

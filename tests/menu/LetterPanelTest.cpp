@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/entities/Entity.h"
-#include "menu/Slate.h"
 #include "scenes/GameScene.h"
 #include "support/Harness.h"
+#include "support/Slate.h"
 
 namespace qalam {
 namespace {

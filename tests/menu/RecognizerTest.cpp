@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "menu/Slate.h"
 #include "menu/recognizer/DashLayout.h"
 #include "support/Descendants.h"
+#include "support/Slate.h"
 
 namespace qalam {
 namespace {

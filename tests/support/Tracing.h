@@ -12,9 +12,6 @@ using Handwriting = std::vector<geometry::Points>;
 /// Exactly along the dashes.
 Handwriting ExactHandwriting(const Glyph& glyph, const Viewport& viewport);
 
-/// Up to 15% too large or small, up to 15 letter units off, wobbling by up to 6, at an uneven speed.
-Handwriting ChildHandwriting(const Glyph& glyph, const Viewport& viewport, Random& random);
-
 /// One aimless stroke inside the drawing area, either looping or zigzag.
 geometry::Points Scribble(const Viewport& viewport, Random& random);
 

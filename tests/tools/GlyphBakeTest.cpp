@@ -19,6 +19,19 @@ TEST(GlyphBake, KeepsCornersAmongEvenlySpacedPoints) {
                 testing::ElementsAre(Vec2{0, 0}, Vec2{5.5F, 0}, Vec2{11, 0}, Vec2{11, 5}));
 }
 
+TEST(GlyphBake, AFormMayHoldASharedBodyToAScoreOfItsOwn) {
+    const qalam::TemporaryFolder folder;
+    const Path file = folder.Path() / "letters.svg";
+    WriteFile(file,
+              "<svg><defs><path id='body' data-score='0.8' d='M50 -60 V0 H-50'/></defs>"
+              "<g data-letter='dal' data-form='isolated'><use href='#body'/></g>"
+              "<g data-letter='dhal' data-form='isolated'><use href='#body' data-score='0.6'/></g></svg>");
+    const std::vector<Glyph> glyphs = ReadGlyphs(file);
+    EXPECT_DOUBLE_EQ(glyphs.at(0).strokes.at(0).score, 0.8);
+    EXPECT_DOUBLE_EQ(glyphs.at(1).strokes.at(0).score, 0.6);
+    EXPECT_EQ(glyphs.at(0).strokes.at(0).points, glyphs.at(1).strokes.at(0).points);
+}
+
 TEST(GlyphBake, NamesTheFileAndTheFormThatBreakARule) {
     const std::string body = "<use href='#body'/>";
     EXPECT_NO_THROW(bakeForm("initial", body + "<circle cy='30'/>"));

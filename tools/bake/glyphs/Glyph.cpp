@@ -17,7 +17,12 @@ pugi::xml_node sharedPath(pugi::xml_node use) {
 
 Stroke readStroke(pugi::xml_node node) {
     const std::string_view element = node.name();
-    if (element == "use") return readStroke(sharedPath(node));
+    if (element == "use") {
+        // Letters that share a body may still be held to it differently, as where a dot makes the letter harder.
+        Stroke shared = readStroke(sharedPath(node));
+        shared.score = node.attribute("data-score").as_double(shared.score);
+        return shared;
+    }
     const double score = node.attribute("data-score").as_double(defaultScore);
     if (element == "path") return {score, SampleCentreLine(node.attribute("d").value())};
     if (element == "circle") return {score, {{node.attribute("cx").as_float(), node.attribute("cy").as_float()}}};

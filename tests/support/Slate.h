@@ -5,7 +5,7 @@
 #include "menu/DrawingArea.h"
 #include "menu/recognizer/GlyphTemplates.h"
 #include "menu/recognizer/Recognizer.h"
-#include "support/Tracing.h"
+#include "support/ChildHand.h"
 
 namespace qalam {
 
