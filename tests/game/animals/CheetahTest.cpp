@@ -66,5 +66,23 @@ TEST_F(CheetahTest, ItCarriesABoneAcrossASaveAndDropsItInItsSleep) {
     EXPECT_LT(bone.Y(), groundY);
 }
 
+TEST_F(CheetahTest, ItTrotsWithTheBoneInItsJawsWhicheverWayItLooks) {
+    for (const int direction : {1, -1}) {
+        ClearWorld();
+        const Animal& carrier = PutAnimal("cheetah", centreX - 300 * static_cast<float>(direction), direction);
+        const Entity& bone = Put("bone", centreX);
+        ASSERT_TRUE(RunUntil(5, [&] { return carrier.mood == moods::carrying; }));
+        ASSERT_TRUE(ComesToShow(carrier, "hungry", 1));
+        for (int sample = 0; sample < 20; ++sample) {
+            Run(0.1F);
+            const std::optional<Vec2> jaws = carrier.sprite->SlotPosition("mouth-open");
+            ASSERT_TRUE(jaws);
+            const Vec2 mouth = carrier.object->ToParent().Map(*jaws);
+            const Rect inTheBone = Rect::Around(bone.Position(), bone.object->ScaledSize());
+            EXPECT_TRUE(inTheBone.Contains(mouth)) << "looking " << direction << " at " << sample;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qalam
