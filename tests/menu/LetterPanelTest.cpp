@@ -233,14 +233,13 @@ TEST_F(LetterPanelTest, ClickToSpawnSkipsTheLesson) {
     EXPECT_EQ(isolated("alif").succeeded, 1);
 }
 
-TEST_F(LetterPanelTest, LeavingAtAnyMomentEarnsNothingAndLeavesNothingBehind) {
+TEST_F(LetterPanelTest, LeavingBeforeTheLetterIsWrittenEarnsNothingAndLeavesNothingBehind) {
     const std::function<void()> moments[] = {
         [&] { Tap(firstIcon); },
         [&] {
             open(firstIcon), Touch(TouchPhase::began, {300, 300});
         },
         [&] { open(firstIcon), scribble(), Run(1.5F); },
-        [&] { open(firstIcon), write("alif"), Run(0.3F); },
     };
     for (const auto& reach : moments) {
         reach();
@@ -251,6 +250,33 @@ TEST_F(LetterPanelTest, LeavingAtAnyMomentEarnsNothingAndLeavesNothingBehind) {
         GoTo(scenes::game);
         EXPECT_EQ(isolated("alif").succeeded + spawned(), 0);
     }
+}
+
+TEST_F(LetterPanelTest, ALetterWrittenJustBeforeLeavingIsStillEarned) {
+    // An animal joins the world at once; a block waits for its first touch, or for the child to leave.
+    for (const Name block : {Name("lion"), Name("redblock")}) {
+        offerSecond(block, "alif");
+        const int before = isolated("alif").succeeded;
+        open(secondIcon);
+        write("alif");
+        Run(0.3F);
+        ASSERT_EQ(spawned(), 0) << "the stars still shine";
+        PressKey("escape");
+        Run(1);
+        GoTo(scenes::game);
+        EXPECT_EQ(isolated("alif").succeeded, before + 1) << block.Text();
+        EXPECT_TRUE(game().data.Blocks().SpawnedBlock(block));
+        ASSERT_EQ(game().GetEntities().size(), 1);
+        EXPECT_EQ(game().GetEntities().front()->type, block);
+        EXPECT_NE(panel().GetIconList()[1].block, block);
+        for (const auto& entity : game().GetEntities()) entity->destroy = true;
+        Run(2);
+    }
+
+    // The line that follows a first earned block was not used up while the child was leaving.
+    open(firstIcon);
+    write("alif");
+    EXPECT_TRUE(RunUntil(20, [&] { return TimesPlayed("ZK-34") == 1; }));
 }
 
 class LetterPanelOnAPhone : public LetterPanelTest {
