@@ -300,5 +300,43 @@ TEST_F(LetterPanelOnAPhone, ThePenAndAllFourIconsAreOnTheScreen) {
     }
 }
 
+class LetterPanelOnEveryScreen : public LetterPanelTest, public testing::WithParamInterface<Vec2> {
+protected:
+    LetterPanelOnEveryScreen() : LetterPanelTest({.screen = GetParam()}) {}
+};
+
+TEST_P(LetterPanelOnEveryScreen, ThePaperIsWhereTheChildCanWrite) {
+    const Viewport& viewport = GetStage().viewport;
+    constexpr float tightestRow = 106;
+    Tap({65, viewport.visible.Centre().y - std::max(viewport.Height() / 5, tightestRow) / 2});
+    ASSERT_TRUE(RunUntil(1, [&] { return panel().IsOpen(); }));
+    Run(1);
+    const Bitmap picture = Capture();
+    const auto isPaper = [&](Vec2 point) {
+        const Vec2 pixel = (point - Vec2{viewport.visible.x, viewport.visible.y}) * viewport.pixelsPerUnit;
+        const Pixel colour = picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        constexpr int whitish = 235;
+        return std::min({colour.r, colour.g, colour.b}) >= whitish;
+    };
+
+    const Rect area = DrawingArea(viewport);
+    const struct {
+        const char* side;
+        Vec2 edge, outward;
+    } sides[] = {{"left", {area.x, area.Centre().y + 100}, {-1, 0}},
+                 {"right", {area.Right(), area.Centre().y + 100}, {1, 0}},
+                 {"top", {area.Centre().x - 100, area.y}, {0, -1}},
+                 {"bottom", {area.Centre().x - 100, area.Bottom()}, {0, 1}}};
+    for (const auto& [side, edge, outward] : sides) {
+        constexpr float inside = 6;
+        constexpr float outside = 2;
+        EXPECT_TRUE(isPaper(edge - outward * inside)) << side;
+        EXPECT_FALSE(isPaper(edge + outward * outside)) << side << ": paper on which a letter would not fit";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LetterPanelOnEveryScreen,
+                         testing::Values(Vec2{1024, 768}, Vec2{1600, 720}, Vec2{800, 360}));
+
 }  // namespace
 }  // namespace qalam
