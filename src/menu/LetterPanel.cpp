@@ -63,6 +63,11 @@ void LetterPanel::EndTutorial() {
     spawns = tutorialSpawns;
 }
 
+void LetterPanel::Exiting() {
+    // Quietly: a first-spawn line would be marked as heard, and then cut off.
+    if (blockEarned) spawnSelected(true);
+}
+
 void LetterPanel::offer(std::size_t slot, const BlockOffer& blockOffer) {
     iconList[slot] = blockOffer;
     layout.updateButton(slot, context.blockTypes.Get(blockOffer.block), [this, slot](const TouchEvent& event) {
@@ -150,19 +155,21 @@ void LetterPanel::penEvent() {
 }
 
 void LetterPanel::letterCompleted() {
+    blockEarned = true;
     layout.fadeOutButton(*selectedIcon);
     feedback.ShowSuccess(selectedGlyph(), [this] { spawnSelected(); });
     context.soundPlayer.PlayOnce("success");
     closeMenu();
 }
 
-void LetterPanel::spawnSelected() {
-    if (game.exiting) return;
+void LetterPanel::spawnSelected(bool quiet) {
+    if (game.exiting || !selectedIcon) return;
+    blockEarned = false;
     report("spawn");
     pen.ReturnHome();
     data.Succeeded(selectedOffer());
     game.GetUI().UpdateMapButtons();
-    game.Spawn(game.CreateEntity(selectedOffer().block), {.byPlayer = true});
+    game.Spawn(game.CreateEntity(selectedOffer().block), {.byPlayer = true, .quiet = quiet});
     renewOffer(*std::exchange(selectedIcon, {}));
     ++spawns;
 }

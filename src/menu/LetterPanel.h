@@ -13,7 +13,8 @@ class Game;
 
 /// Where the child earns blocks: offers four of them, opens a lesson for the one that is tapped, and spawns the block
 /// once its letter is traced. For the first few blocks of a visit it keeps alif on offer, and opens by itself.
-/// It lasts for one visit to the world; whatever is still under way when it goes comes to nothing.
+/// It lasts for one visit to the world; whatever is still under way when it goes comes to nothing, but for a letter
+/// that was written to the end.
 class LetterPanel final : public Menu, public Trackable {
 public:
     /// Stands in front of the game, hidden until `Display`.
@@ -30,6 +31,10 @@ public:
 
     /// From now on the panel opens only when the child asks.
     void EndTutorial();
+
+    /// The world is about to be saved and left. A letter traced to the end earns its block even while its stars
+    /// still shine, for the child has been praised for it.
+    void Exiting();
 
     /// True from the end of the opening slide to the start of the closing one.
     bool IsOpen() const { return lesson != nullptr; }
@@ -53,7 +58,7 @@ private:
     void openingLineEnded();
     void penEvent();
     void letterCompleted();
-    void spawnSelected();
+    void spawnSelected(bool quiet = false);
     void gameSideClick(const TouchEvent& event);
     void closeMenu();
     void menuClosed() { menuVisible = false; }
@@ -77,6 +82,8 @@ private:
     std::optional<std::size_t> selectedIcon;
     /// True from the end of the opening slide to the end of the closing one.
     bool menuVisible = false;
+    /// True from the last accepted stroke until the block is spawned.
+    bool blockEarned = false;
     bool clickToSpawn = false;
     float autoOpenTimer = firstAutoOpenTime;
     int spawns = 0;

@@ -26,7 +26,6 @@ constexpr Vec2 picturePlace{110 + drawingAreaSize, contentHeight / 2};
 constexpr Vec2 stillPictureSize{110, 110};
 constexpr float animatedPictureSize = 120;
 
-constexpr float sheetMargin = 14;
 constexpr float sheetCorner = 26;
 constexpr float sheetBorder = 3;
 constexpr Color sheetColor{255, 253, 244};
@@ -101,7 +100,8 @@ void MenuLayout::addPage() {
     edge.SetPosition({page.Right() + edgeSize.x / 2, page.Centre().y});
     AddPanelGradient(*menuGroup, page).onTouch = [](const TouchEvent&) { return true; };
 
-    Rectangle& sheet = menuGroup->Add<Rectangle>(DrawingArea(viewport).Grown(sheetMargin), sheetColor);
+    // Exactly the drawing area, border and all: a letter that stays on the paper is never out of bounds.
+    Rectangle& sheet = menuGroup->Add<Rectangle>(DrawingArea(viewport), sheetColor);
     sheet.cornerRadius = sheetCorner;
     sheet.strokeWidth = sheetBorder;
     sheet.stroke = sheetBorderColor;

@@ -20,6 +20,7 @@ void GameScene::Enter(Group& view, const SceneParameters& parameters) {
 }
 
 void GameScene::Exit() {
+    menu->Exiting();
     game->Exiting();
     statemanager::SaveGame(*game);
     game->Exit();

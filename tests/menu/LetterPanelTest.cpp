@@ -233,14 +233,13 @@ TEST_F(LetterPanelTest, ClickToSpawnSkipsTheLesson) {
     EXPECT_EQ(isolated("alif").succeeded, 1);
 }
 
-TEST_F(LetterPanelTest, LeavingAtAnyMomentEarnsNothingAndLeavesNothingBehind) {
+TEST_F(LetterPanelTest, LeavingBeforeTheLetterIsWrittenEarnsNothingAndLeavesNothingBehind) {
     const std::function<void()> moments[] = {
         [&] { Tap(firstIcon); },
         [&] {
             open(firstIcon), Touch(TouchPhase::began, {300, 300});
         },
         [&] { open(firstIcon), scribble(), Run(1.5F); },
-        [&] { open(firstIcon), write("alif"), Run(0.3F); },
     };
     for (const auto& reach : moments) {
         reach();
@@ -251,6 +250,33 @@ TEST_F(LetterPanelTest, LeavingAtAnyMomentEarnsNothingAndLeavesNothingBehind) {
         GoTo(scenes::game);
         EXPECT_EQ(isolated("alif").succeeded + spawned(), 0);
     }
+}
+
+TEST_F(LetterPanelTest, ALetterWrittenJustBeforeLeavingIsStillEarned) {
+    // An animal joins the world at once; a block waits for its first touch, or for the child to leave.
+    for (const Name block : {Name("lion"), Name("redblock")}) {
+        offerSecond(block, "alif");
+        const int before = isolated("alif").succeeded;
+        open(secondIcon);
+        write("alif");
+        Run(0.3F);
+        ASSERT_EQ(spawned(), 0) << "the stars still shine";
+        PressKey("escape");
+        Run(1);
+        GoTo(scenes::game);
+        EXPECT_EQ(isolated("alif").succeeded, before + 1) << block.Text();
+        EXPECT_TRUE(game().data.Blocks().SpawnedBlock(block));
+        ASSERT_EQ(game().GetEntities().size(), 1);
+        EXPECT_EQ(game().GetEntities().front()->type, block);
+        EXPECT_NE(panel().GetIconList()[1].block, block);
+        for (const auto& entity : game().GetEntities()) entity->destroy = true;
+        Run(2);
+    }
+
+    // The line that follows a first earned block was not used up while the child was leaving.
+    open(firstIcon);
+    write("alif");
+    EXPECT_TRUE(RunUntil(20, [&] { return TimesPlayed("ZK-34") == 1; }));
 }
 
 class LetterPanelOnAPhone : public LetterPanelTest {
@@ -273,6 +299,44 @@ TEST_F(LetterPanelOnAPhone, ThePenAndAllFourIconsAreOnTheScreen) {
         EXPECT_EQ(letter.succeeded, before + 1) << slot;
     }
 }
+
+class LetterPanelOnEveryScreen : public LetterPanelTest, public testing::WithParamInterface<Vec2> {
+protected:
+    LetterPanelOnEveryScreen() : LetterPanelTest({.screen = GetParam()}) {}
+};
+
+TEST_P(LetterPanelOnEveryScreen, ThePaperIsWhereTheChildCanWrite) {
+    const Viewport& viewport = GetStage().viewport;
+    constexpr float tightestRow = 106;
+    Tap({65, viewport.visible.Centre().y - std::max(viewport.Height() / 5, tightestRow) / 2});
+    ASSERT_TRUE(RunUntil(1, [&] { return panel().IsOpen(); }));
+    Run(1);
+    const Bitmap picture = Capture();
+    const auto isPaper = [&](Vec2 point) {
+        const Vec2 pixel = (point - Vec2{viewport.visible.x, viewport.visible.y}) * viewport.pixelsPerUnit;
+        const Pixel colour = picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        constexpr int whitish = 235;
+        return std::min({colour.r, colour.g, colour.b}) >= whitish;
+    };
+
+    const Rect area = DrawingArea(viewport);
+    const struct {
+        const char* side;
+        Vec2 edge, outward;
+    } sides[] = {{"left", {area.x, area.Centre().y + 100}, {-1, 0}},
+                 {"right", {area.Right(), area.Centre().y + 100}, {1, 0}},
+                 {"top", {area.Centre().x - 100, area.y}, {0, -1}},
+                 {"bottom", {area.Centre().x - 100, area.Bottom()}, {0, 1}}};
+    for (const auto& [side, edge, outward] : sides) {
+        constexpr float inside = 6;
+        constexpr float outside = 2;
+        EXPECT_TRUE(isPaper(edge - outward * inside)) << side;
+        EXPECT_FALSE(isPaper(edge + outward * outside)) << side << ": paper on which a letter would not fit";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LetterPanelOnEveryScreen,
+                         testing::Values(Vec2{1024, 768}, Vec2{1600, 720}, Vec2{800, 360}));
 
 }  // namespace
 }  // namespace qalam
