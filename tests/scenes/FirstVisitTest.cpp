@@ -10,7 +10,7 @@ namespace qalam {
 namespace {
 
 /// A new child's whole first visit, with nothing but touches, drawn and mixed as the real game would.
-class FirstVisit : public testing::TestWithParam<std::pair<float, float>> {
+class FirstVisit : public testing::TestWithParam<Vec2> {
 protected:
     GameScene& scene() { return dynamic_cast<GameScene&>(*app.GetContext().scenes.Current()); }
 
@@ -26,7 +26,7 @@ protected:
         for (float y = viewport.Top(); y < viewport.Bottom() && !scene().GetGame().Paused(); y += 20) app.Tap({65, y});
     }
 
-    Harness app{{.screen = {GetParam().first, GetParam().second}, .audio = AudioOutput::loopback}};
+    Harness app{{.screen = GetParam(), .audio = AudioOutput::loopback}};
     const Viewport& viewport = app.GetStage().viewport;
     const MainMenuLayout menu{viewport};
 };
@@ -61,7 +61,8 @@ TEST_P(FirstVisit, GoesFromTheMenuThroughATracedLetterToTheStatisticsAndBack) {
     EXPECT_EQ(app.TimesPlayed("ZK-33"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FirstVisit, testing::Values(std::pair(1024.0F, 768.0F), std::pair(800.0F, 360.0F)));
+INSTANTIATE_TEST_SUITE_P(Screens, FirstVisit, testing::Values(Vec2{1024, 768}, Vec2{800, 360}),
+                         [](const auto& screen) { return screen.index == 0 ? "Tablet" : "Phone"; });
 
 }  // namespace
 }  // namespace qalam

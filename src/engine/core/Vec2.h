@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <iosfwd>
 #include <numbers>
 
 namespace qalam {
@@ -50,6 +51,9 @@ struct Vec2 {
     friend constexpr Vec2 operator/(Vec2 a, float k) { return {a.x / k, a.y / k}; }
     friend constexpr bool operator==(Vec2, Vec2) = default;
 };
+
+/// As "(x, y)", which is how a test's output and its list of cases show a point.
+void PrintTo(Vec2 vector, std::ostream* out);
 
 constexpr float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;

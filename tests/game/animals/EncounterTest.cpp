@@ -25,7 +25,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EncounterTest, testing::Range(1, 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, EncounterTest, testing::Range(1, 5), testing::PrintToStringParamName());
 
 TEST_P(EncounterTest, EachShowsItsTrickToWhatItMeets) {
     constexpr Scene scenes[] = {

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BirdTest, testing::Range(1, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, BirdTest, testing::Range(1, 4), testing::PrintToStringParamName());
 
 TEST_P(BirdTest, TheOwlSleepsInTheHomeTreeThroughASaveAndFliesAtDusk) {
     const Vec2 perched = owlAsleepInTheHomeTree().Position();
