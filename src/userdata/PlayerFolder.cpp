@@ -74,7 +74,10 @@ bool PlayerFolder::Save(const Files& files) {
 
     Json written = Json::array();
     for (const auto& [name, value] : files) {
-        if (untouchable.contains(name)) continue;
+        if (untouchable.contains(name)) {
+            Log("{} is not saved, and stays as it is", pathOf(name));
+            continue;
+        }
         if (!storage.Write(waitingPathOf(name), EncodeJson(value))) {
             Log("the save of player {} failed; the files stay as they were", player);
             return false;

@@ -7,6 +7,7 @@
 
 #include "endurance/Documents.h"
 #include "endurance/Monkey.h"
+#include "engine/system/Device.h"
 #include "game/statemanager.h"
 #include "userdata/PlayerFolder.h"
 
@@ -129,9 +130,10 @@ protected:
                 EXPECT_EQ(expected[PlayerFile(1, name)], after[PlayerFile(1, name)]) << name;
             }
         }
-        Relaunch();
-        GoTo(scenes::game);
-        EXPECT_EQ(ReadDocuments(*this), expected);
+        // The next start, which the game that was killed cannot reach.
+        Storage disk(ResourceFolder(), Documents());
+        const PlayerFolder nextStart(disk, 1);
+        EXPECT_EQ(ReadDocuments(disk), expected);
         return reached;
     }
 
