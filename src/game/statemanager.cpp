@@ -18,10 +18,6 @@ namespace {
 
 constexpr int lastDay = 1'000'000'000;
 
-std::string pathOf(const Game& game) {
-    return PlayerFile(game.data.CurrentPlayer(), playerFiles::world);
-}
-
 Json saveEntities(const Game& game) {
     Json saved = Json::array();
     for (const Game::Entities* list : {&game.GetEntities(), &game.WaitingBlocks()}) {
@@ -110,16 +106,16 @@ void loadFrom(Game& game, const Json& world) {
 }  // namespace
 
 bool SaveGame(Game& game) {
-    const bool worldSaved = saveJSON(game.context.storage, pathOf(game), saveWorld(game));
-    return game.data.saveData() && worldSaved;
+    return game.data.saveData(saveWorld(game));
 }
 
 void Load(Game& game) {
-    const Json world = loadJSON(game.context.storage, pathOf(game), Folder::documents);
+    PlayerFolder& files = game.data.Files();
+    const Json world = files.Read(playerFiles::world);
     if (world.is_object()) {
         loadFrom(game, world);
     } else if (!world.is_null()) {
-        keepAsBad(game.context.storage, pathOf(game));
+        files.KeepAside(playerFiles::world);
     }
     game.ShowLoadedWorld();
 }

@@ -7,7 +7,8 @@ class Game;
 /// Keeps a player's world from one visit to the next.
 namespace statemanager {
 
-/// Writes the world and then the player's records. False when a file could not be written; it then stays as it was.
+/// Writes the world and the player's records together. False when a file could not be written; they then all stay as
+/// they were.
 bool SaveGame(Game& game);
 
 /// Restores whatever is sound of the saved world and its offers. Without a save, the world gets its starters.

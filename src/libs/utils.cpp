@@ -24,22 +24,7 @@ std::optional<std::string> loadFile(const Storage& storage, std::string_view pat
 Json loadJSON(Storage& storage, std::string_view path, Folder folder) {
     Log("loading json {}", path);
     const auto text = read(storage, path, folder);
-    Json value = text ? ParseJson(*text) : Json::object();
-    const bool damaged = text ? value.is_null() : storage.Exists(path, folder);
-    if (damaged && folder == Folder::documents) keepAsBad(storage, path);
-    return value;
-}
-
-Json loadObject(Storage& storage, std::string_view path) {
-    Json value = loadJSON(storage, path, Folder::documents);
-    if (value.is_object()) return value;
-    if (!value.is_null()) keepAsBad(storage, path);
-    return Json::object();
-}
-
-void keepAsBad(Storage& storage, std::string_view path) {
-    const std::string kept = std::string(path) + ".bad";
-    if (storage.Rename(path, kept)) Log("{} is damaged, kept as {}", path, kept);
+    return text ? ParseJson(*text) : Json::object();
 }
 
 bool saveFile(Storage& storage, std::string_view path, std::string_view text) {

@@ -35,15 +35,9 @@ T deepcopy(const T& record) {
 
 std::optional<std::string> loadFile(const Storage& storage, std::string_view path, Folder folder = Folder::resources);
 
-/// An empty object for a missing file, null for invalid JSON. A document that is there but cannot be read or decoded
-/// is set aside by `keepAsBad`.
+/// An empty object for a file that is missing or cannot be read, null for invalid JSON. A player's files are read
+/// with more care, by `PlayerFolder`.
 Json loadJSON(Storage& storage, std::string_view path, Folder folder = Folder::resources);
-
-/// A document that holds one object. Anything else is set aside by `keepAsBad`, and reads as an empty object.
-Json loadObject(Storage& storage, std::string_view path);
-
-/// Renames a damaged document to `NAME.bad`, out of the way of the next save.
-void keepAsBad(Storage& storage, std::string_view path);
 
 /// Both replace a document whole. A failure is logged, returns false and leaves the old document as it was.
 bool saveFile(Storage& storage, std::string_view path, std::string_view text);

@@ -1,5 +1,7 @@
 #include "userdata/BlockData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "libs/utils.h"
 
 namespace qalam {
@@ -17,14 +19,11 @@ double blockWeight(const BlockType& block, LevelStage stage) {
 
 }  // namespace
 
-BlockData::BlockData(int player, Storage& storage, const BlockTypes& catalogue)
-    : path(PlayerFile(player, playerFiles::blocks)),
-      storage(storage),
-      catalogue(catalogue),
-      userData(LoadMarks(storage, path)) {}
+BlockData::BlockData(PlayerFolder& folder, const BlockTypes& catalogue)
+    : catalogue(catalogue), userData(MarksFromJson(folder.ReadObject(playerFiles::blocks))) {}
 
-bool BlockData::saveData() const {
-    return SaveMarks(storage, path, userData);
+void BlockData::AddTo(PlayerFolder::Files& save) const {
+    save.emplace_back(playerFiles::blocks, MarksToJson(userData));
 }
 
 Name BlockData::GetNextBlockType(Name letter, LevelStage stage, Random& random) const {

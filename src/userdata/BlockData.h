@@ -2,16 +2,16 @@
 
 #include "userdata/BlockTypes.h"
 #include "userdata/LetterData.h"
-#include "userdata/PlayerFiles.h"
+#include "userdata/PlayerFolder.h"
 
 namespace qalam {
 
 /// The block types that one player has earned, and the draw of the next one.
 class BlockData {
 public:
-    BlockData(int player, Storage& storage, const BlockTypes& catalogue);
+    BlockData(PlayerFolder& folder, const BlockTypes& catalogue);
 
-    bool saveData() const;
+    void AddTo(PlayerFolder::Files& save) const;
 
     void GotBlock(Name type) { userData.emplace(type.Text()); }
 
@@ -22,8 +22,6 @@ public:
     Name GetNextBlockType(Name letter, LevelStage stage, Random& random) const;
 
 private:
-    std::string path;
-    Storage& storage;
     const BlockTypes& catalogue;
     /// The types earned.
     Marks userData;

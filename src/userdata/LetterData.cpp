@@ -22,22 +22,19 @@ bool mastered(const LetterProgress* letter) {
 
 }  // namespace
 
-LetterData::LetterData(int player, Storage& storage, const Alphabet& alphabet)
-    : currentPlayer(player), storage(storage) {
-    loadLetters(alphabet);
-    loadStages();
+LetterData::LetterData(PlayerFolder& folder, const Alphabet& alphabet) {
+    loadLetters(folder, alphabet);
+    loadStages(folder);
 }
 
-bool LetterData::saveData() const {
+void LetterData::AddTo(PlayerFolder::Files& save) const {
     Json letters = Json::object();
     for (const LetterProgress& letter : letterData)
         letters[letter.name.Text()][letter.variation.Text()] = letter.ToJson();
     Json stages = Json::object();
     for (int level = 1; level <= levelCount; ++level) stages[levelNames[level - 1].Text()] = stageOf(level);
-
-    const bool savedLetters = saveJSON(storage, PlayerFile(currentPlayer, playerFiles::letters), letters);
-    const bool savedStages = saveJSON(storage, PlayerFile(currentPlayer, playerFiles::levels), stages);
-    return savedLetters && savedStages;
+    save.emplace_back(playerFiles::letters, std::move(letters));
+    save.emplace_back(playerFiles::levels, std::move(stages));
 }
 
 LetterProgress* LetterData::GetLetter(Name name, Name variation) {
@@ -70,9 +67,8 @@ LetterData::Lesson LetterData::GetNextLetter(Random& random) {
     return {*candidates[*drawn], stageOf(level)};
 }
 
-void LetterData::loadLetters(const Alphabet& alphabet) {
-    const std::string path = PlayerFile(currentPlayer, playerFiles::letters);
-    const Json saved = loadObject(storage, path);
+void LetterData::loadLetters(PlayerFolder& folder, const Alphabet& alphabet) {
+    const Json saved = folder.ReadObject(playerFiles::letters);
     bool anyKept = false;
     for (const AlphabetEntry& letter : alphabet.Letters()) {
         for (const Name& form : letter.variations) {
@@ -81,19 +77,18 @@ void LetterData::loadLetters(const Alphabet& alphabet) {
             anyKept |= record.is_object();
         }
     }
-    if (!saved.empty() && !anyKept) keepAsBad(storage, path);
+    if (!saved.empty() && !anyKept) folder.KeepAside(playerFiles::letters);
 }
 
-void LetterData::loadStages() {
-    const std::string path = PlayerFile(currentPlayer, playerFiles::levels);
-    const Json saved = loadObject(storage, path);
+void LetterData::loadStages(PlayerFolder& folder) {
+    const Json saved = folder.ReadObject(playerFiles::levels);
     std::vector<int> lostLevels;
     for (int level = 1; level <= levelCount; ++level) {
         const auto stage = ReadWhole(Member(saved, levelNames[level - 1].Text()), lockedStage, mixedStage);
         stageOf(level) = stage.value_or(lockedStage);
         if (!stage) lostLevels.push_back(level);
     }
-    if (!saved.empty() && lostLevels.size() == levelCount) keepAsBad(storage, path);
+    if (!saved.empty() && lostLevels.size() == levelCount) folder.KeepAside(playerFiles::levels);
 
     // The open levels lie side by side from the beach on, and a lost stage follows from the letters mastered.
     openUpTo(1);

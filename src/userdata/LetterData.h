@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "userdata/LetterProgress.h"
+#include "userdata/PlayerFolder.h"
 
 namespace qalam {
 
@@ -23,11 +24,11 @@ public:
     };
 
     /// Loads the player's records, repairing what is missing or damaged.
-    LetterData(int player, Storage& storage, const Alphabet& alphabet);
+    LetterData(PlayerFolder& folder, const Alphabet& alphabet);
     LetterData(const LetterData&) = delete;
     LetterData& operator=(const LetterData&) = delete;
 
-    bool saveData() const;
+    void AddTo(PlayerFolder::Files& save) const;
 
     /// Null for a letter or a form that the alphabet lacks.
     LetterProgress* GetLetter(Name name, Name variation);
@@ -50,16 +51,14 @@ public:
     Lesson GetNextLetter(Random& random);
 
 private:
-    void loadLetters(const Alphabet& alphabet);
-    void loadStages();
+    void loadLetters(PlayerFolder& folder, const Alphabet& alphabet);
+    void loadStages(PlayerFolder& folder);
     void advance(int level);
     void openUpTo(int level);
     std::vector<LetterProgress*> taught(int level, LevelStage stage);
     LevelStage& stageOf(int level) { return levelData[level - 1]; }
     LevelStage stageOf(int level) const { return levelData[level - 1]; }
 
-    int currentPlayer;
-    Storage& storage;
     /// In alphabet order. Never resized after loading, since offers point into it.
     std::vector<LetterProgress> letterData;
     std::array<LevelStage, levelCount> levelData{};

@@ -10,8 +10,20 @@
 namespace qalam {
 namespace {
 
+constexpr std::string_view draft = ".tmp";
+
+bool removeKeptCopies(Storage& storage, const std::string& path) {
+    bool removed = true;
+    for (int copy = 1; removed && storage.Exists(KeptCopy(path, copy), Folder::documents); ++copy) {
+        removed = storage.Remove(KeptCopy(path, copy));
+    }
+    return removed;
+}
+
 bool removeWithCopies(Storage& storage, const std::string& path) {
-    const bool removed = storage.Remove(path + ".bad") && storage.Remove(path + ".tmp") && storage.Remove(path);
+    const std::string waiting = path + std::string(playerFiles::waiting);
+    const bool removed = removeKeptCopies(storage, path) && storage.Remove(waiting + std::string(draft)) &&
+                         storage.Remove(waiting) && storage.Remove(path + std::string(draft)) && storage.Remove(path);
     Log("{} {}", removed ? "removed" : "could not remove", path);
     return removed;
 }
@@ -22,16 +34,21 @@ std::string PlayerFile(int player, std::string_view name) {
     return fmt::format("users/{}/{}", player, name);
 }
 
+std::string KeptCopy(std::string_view path, int copy) {
+    return copy == 1 ? fmt::format("{}.bad", path) : fmt::format("{}.bad{}", path, copy);
+}
+
+// The journal goes first, so that nothing waiting is put in place once the files are gone.
 bool DeletePlayerFiles(Storage& storage, int player) {
-    bool recordsGone = true;
+    const std::string journal = PlayerFile(player, playerFiles::journal);
+    bool recordsGone = storage.Remove(journal + std::string(draft)) && storage.Remove(journal);
     for (const std::string_view name : playerFiles::all) {
         if (name != playerFiles::world) recordsGone &= removeWithCopies(storage, PlayerFile(player, name));
     }
     return recordsGone && removeWithCopies(storage, PlayerFile(player, playerFiles::world));
 }
 
-Marks LoadMarks(Storage& storage, std::string_view path) {
-    const Json saved = loadObject(storage, path);
+Marks MarksFromJson(const Json& saved) {
     Marks marks;
     for (const std::string_view name : Keys(saved)) {
         if (ReadBool(Member(saved, name)).value_or(false)) marks.emplace(name);
@@ -39,10 +56,14 @@ Marks LoadMarks(Storage& storage, std::string_view path) {
     return marks;
 }
 
-bool SaveMarks(Storage& storage, std::string_view path, const Marks& marks) {
+Json MarksToJson(const Marks& marks) {
     Json saved = Json::object();
     for (const std::string& name : marks) saved[name] = true;
-    return saveJSON(storage, path, saved);
+    return saved;
+}
+
+bool SaveMarks(Storage& storage, std::string_view path, const Marks& marks) {
+    return saveJSON(storage, path, MarksToJson(marks));
 }
 
 }  // namespace qalam

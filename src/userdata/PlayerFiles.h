@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/system/Json.h"
 #include "engine/system/Storage.h"
 
 namespace qalam {
@@ -19,19 +20,29 @@ inline constexpr std::string_view levels = "levels.json";
 inline constexpr std::string_view blocks = "blocks.json";
 inline constexpr std::string_view sounds = "sounds.json";
 inline constexpr std::array all{world, letters, levels, blocks, sounds};
+
+/// Written last by a save, it names the files whose new versions wait beside them, as NAME + `waiting`, to be put in
+/// place. While it is there, those versions are the player's files.
+inline constexpr std::string_view journal = "saving.json";
+inline constexpr std::string_view waiting = ".new";
 }  // namespace playerFiles
 
 /// The path of one of a player's files in the documents folder.
 std::string PlayerFile(int player, std::string_view name);
 
-/// Removes all of a player's files, with their damaged and half-written copies. False when one of them is still there;
-/// the world then stays as well, so that the player still counts as in use and can be deleted again.
+/// Where the nth copy of a damaged file is kept, from 1 on: NAME.bad, NAME.bad2 and so on.
+std::string KeptCopy(std::string_view path, int copy);
+
+/// Removes all of a player's files, with their damaged, waiting and half-written copies. False when one of them is
+/// still there; the world then stays as well, so that the player still counts as in use and can be deleted again.
 bool DeletePlayerFiles(Storage& storage, int player);
 
 /// Names that are kept in a document as an object of name to true.
 using Marks = std::set<std::string, std::less<>>;
 
-Marks LoadMarks(Storage& storage, std::string_view path);
+Marks MarksFromJson(const Json& saved);
+Json MarksToJson(const Marks& marks);
+/// Writes a file of marks by itself, outside of any save.
 bool SaveMarks(Storage& storage, std::string_view path, const Marks& marks);
 
 }  // namespace qalam

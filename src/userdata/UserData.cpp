@@ -26,20 +26,30 @@ Marks withoutFolder(const Marks& lines) {
 UserData::UserData(int player, Storage& storage, Random& random, SoundPlayer& soundPlayer, const BlockTypes& catalogue,
                    const Alphabet& alphabet)
     : currentPlayer(player),
-      storage(storage),
       random(random),
       soundPlayer(soundPlayer),
       catalogue(catalogue),
       alphabet(alphabet),
-      blockdata(player, storage, catalogue),
-      letterdata(player, storage, alphabet),
-      soundsPlayed(withoutFolder(LoadMarks(storage, PlayerFile(player, playerFiles::sounds)))) {}
+      folder(storage, player),
+      blockdata(folder, catalogue),
+      letterdata(folder, alphabet),
+      soundsPlayed(withoutFolder(MarksFromJson(folder.ReadObject(playerFiles::sounds)))) {}
 
-bool UserData::saveData() const {
-    const bool savedLetters = letterdata.saveData();
-    const bool savedBlocks = blockdata.saveData();
-    const bool savedSounds = SaveMarks(storage, PlayerFile(currentPlayer, playerFiles::sounds), soundsPlayed);
-    return savedLetters && savedBlocks && savedSounds;
+bool UserData::saveData() {
+    return save({});
+}
+
+bool UserData::saveData(const Json& world) {
+    PlayerFolder::Files files;
+    files.emplace_back(playerFiles::world, world);
+    return save(std::move(files));
+}
+
+bool UserData::save(PlayerFolder::Files files) {
+    letterdata.AddTo(files);
+    blockdata.AddTo(files);
+    files.emplace_back(playerFiles::sounds, MarksToJson(soundsPlayed));
+    return folder.Save(files);
 }
 
 void UserData::Succeeded(const BlockOffer& offer) {

@@ -18,8 +18,13 @@ public:
     UserData(int player, Storage& storage, Random& random, SoundPlayer& soundPlayer, const BlockTypes& catalogue,
              const Alphabet& alphabet);
 
-    /// Tries every file, and is false when one of them could not be written.
-    bool saveData() const;
+    /// Saves the records, and with them the world when one is given, so that the next visit finds them all from this
+    /// save or all from the one before. False when a file could not be written; the next save tries again.
+    bool saveData();
+    bool saveData(const Json& world);
+
+    /// The player's files, for the world to be read from.
+    PlayerFolder& Files() { return folder; }
 
     int CurrentPlayer() const { return currentPlayer; }
     LetterData& Letters() { return letterdata; }
@@ -55,13 +60,14 @@ public:
 
 private:
     const BlockType* serveRequest(Name letter);
+    bool save(PlayerFolder::Files files);
 
     int currentPlayer;
-    Storage& storage;
     Random& random;
     SoundPlayer& soundPlayer;
     const BlockTypes& catalogue;
     const Alphabet& alphabet;
+    PlayerFolder folder;
     BlockData blockdata;
     LetterData letterdata;
     Marks soundsPlayed;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "support/TemporaryFolder.h"
 
 namespace qalam {
@@ -47,11 +49,37 @@ TEST_F(StorageTest, IsAllOldOrAllNewWhicheverOperationFails) {
             operations = 0;
             storage.SetGate([&] { return powerCut ? ++operations < failing : ++operations != failing; });
             const bool saved = storage.Write("save", "new");
+            storage.SetGate({});
 
             EXPECT_EQ(storage.Read("save", Folder::documents), saved ? "new" : "old");
             EXPECT_TRUE(powerCut || !storage.Exists("save.tmp", Folder::documents));
         }
     }
+}
+
+TEST_F(StorageTest, TellsAFileThatIsNotThereFromOneThatCannotBeRead) {
+    ASSERT_TRUE(storage.Write("users/1/file", "kept"));
+    ASSERT_TRUE(storage.Write("users/2", "a file where a folder belongs"));
+    std::filesystem::create_directories(folder.Path() / "documents/users/1/folder");
+    for (const char* path : {"users/1/missing", "users/2/file", "nowhere/file"}) {
+        EXPECT_TRUE(storage.ReadFile(path, Folder::documents).Missing()) << path;
+    }
+    EXPECT_FALSE(storage.ReadFile("users/1/folder", Folder::documents).Missing());
+
+    int operations = 0;
+    storage.SetGate([&] { return ++operations != 2; });
+    const FileRead failed = storage.ReadFile("users/1/file", Folder::documents);
+    EXPECT_FALSE(failed.bytes || failed.Missing());
+    EXPECT_EQ(storage.ReadFile("users/1/file", Folder::documents).bytes, "kept");
+}
+
+TEST_F(StorageTest, ARenameToAFreeNameNeverReplacesAFile) {
+    ASSERT_TRUE(storage.Write("first", "1") && storage.Write("second", "2"));
+    EXPECT_FALSE(storage.RenameToFreeName("second", "first"));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_TRUE(storage.RenameToFreeName("second", "third"));
+    EXPECT_EQ(storage.Read("first", Folder::documents), "1");
+    EXPECT_EQ(storage.Read("third", Folder::documents), "2");
 }
 
 }  // namespace

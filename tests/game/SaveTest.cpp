@@ -100,12 +100,16 @@ TEST_F(SaveTest, WhatIsDamagedIsDroppedAndTheRestStillLoads) {
     EXPECT_EQ(Put("carrot", 900).id, 204);
 }
 
-TEST_F(SaveTest, AFileThatIsNoWorldIsKeptAside) {
-    for (const char* text : {R"({"entities": [{"type": "li)", "[1, 2]"}) {
+TEST_F(SaveTest, AFileThatIsNoWorldIsKeptAsideBesideTheOnesKeptBefore) {
+    const std::pair<const char*, const char*> damage[] = {{R"({"entities": [{"type": "li)", "gamestate.json.bad"},
+                                                          {"[1, 2]", "gamestate.json.bad2"}};
+    for (const auto& [text, kept] : damage) {
         LoadWorld(text);
         EXPECT_TRUE(GetGame().GetEntities().empty());
         SavedWorld();
-        EXPECT_EQ(GetContext().storage.Read("users/1/gamestate.json.bad", Folder::documents), text);
+    }
+    for (const auto& [text, kept] : damage) {
+        EXPECT_EQ(GetContext().storage.Read(PlayerFile(1, kept), Folder::documents), text);
     }
 }
 

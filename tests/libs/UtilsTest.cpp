@@ -8,19 +8,16 @@
 namespace qalam {
 namespace {
 
-TEST(UtilsTest, AMissingFileIsEmptyAndADamagedDocumentIsSetAside) {
+TEST(UtilsTest, AMissingFileIsEmptyAndATornOneIsNull) {
     const TemporaryFolder folder;
     Storage storage(folder.Path(), folder.Path());
     EXPECT_EQ(loadJSON(storage, "absent.json", Folder::documents), Json::object());
     EXPECT_EQ(loadFile(storage, "absent.json"), std::nullopt);
 
     saveFile(storage, "torn.json", "{\"a\":");
-    EXPECT_TRUE(loadJSON(storage, "torn.json", Folder::resources).is_null());
-    EXPECT_FALSE(storage.Exists("torn.json.bad", Folder::documents));
-
-    EXPECT_TRUE(loadJSON(storage, "torn.json", Folder::documents).is_null());
+    for (const Folder base : {Folder::resources, Folder::documents})
+        EXPECT_TRUE(loadJSON(storage, "torn.json", base).is_null());
     ASSERT_TRUE(saveJSON(storage, "torn.json", {{"a", 1}}));
-    EXPECT_EQ(loadFile(storage, "torn.json.bad"), "{\"a\":");
     EXPECT_EQ(loadJSON(storage, "torn.json")["a"], 1);
 }
 

@@ -158,12 +158,18 @@ TEST_F(UserDataTest, AFileThatIsReplacedWholeIsKept) {
     for (const auto& [file, text] : damage) EXPECT_EQ(read(file + ".bad"), text);
 }
 
-TEST_F(UserDataTest, AFailedFileIsReportedAndTheOthersAreStillSaved) {
+TEST_F(UserDataTest, AFailedSaveWritesNoFileAndTheNextOneTriesAgain) {
+    UserData data = load();
     int operations = 0;
     storage.SetGate([&] { return ++operations != 1; });
-    EXPECT_FALSE(load().saveData());
-    EXPECT_FALSE(read(playerFiles::letters));
-    EXPECT_TRUE(read(playerFiles::levels) && read(playerFiles::blocks) && read(playerFiles::sounds));
+    EXPECT_FALSE(data.saveData());
+    for (const auto name : {playerFiles::letters, playerFiles::levels, playerFiles::blocks, playerFiles::sounds}) {
+        EXPECT_FALSE(read(name)) << name;
+    }
+    EXPECT_TRUE(data.saveData());
+    for (const auto name : {playerFiles::letters, playerFiles::levels, playerFiles::blocks, playerFiles::sounds}) {
+        EXPECT_TRUE(read(name)) << name;
+    }
 }
 
 TEST_F(UserDataTest, ALineIsPlayedOnceForAPlayer) {
