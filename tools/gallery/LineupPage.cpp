@@ -14,7 +14,6 @@ constexpr float inkWidth = 8;
 constexpr float dotRadius = 7;
 constexpr float ruleWidth = 2;
 constexpr float labelGap = 22;
-/// The sheet's labels are drawn for cells about a tenth of a letter's size.
 constexpr float labelScale = 2;
 constexpr std::size_t formsToALine = 11;
 constexpr Color ink{35, 45, 70};
@@ -85,7 +84,15 @@ private:
         for (std::size_t i = 0; i < line.size(); ++i) {
             addGlyph(cell, *line[i], i + 1, ink, std::string(label(*line[i])));
         }
-        sheet.Place(cell, Rect{-width, reach.y, width, reach.h + labelGap * 2}, caption);
+        addLabel(cell, caption, {-width / 2, reach.y - labelGap});
+        sheet.Place(cell, Rect{-width, reach.y - 2 * labelGap, width, reach.h + 4 * labelGap}, "");
+    }
+
+    /// The sheet's own captions are drawn for cells about a tenth of a line's size.
+    void addLabel(Group& cell, const std::string& text, Vec2 centre) {
+        DisplayObject& label = sheet.AddLabel(cell, text, labelInk);
+        label.SetPosition(centre);
+        label.scale = {labelScale, labelScale};
     }
 
     void addGlyph(Group& cell, const Glyph& glyph, std::size_t slot, Color color, const std::string& label) {
@@ -98,9 +105,7 @@ private:
                 form.Add<Line>(stroke.points, inkWidth, color);
             }
         }
-        DisplayObject& name = sheet.AddLabel(cell, label, labelInk);
-        name.SetPosition({-slotWidth * (static_cast<float>(slot) + 0.5F), reach.Bottom() + labelGap});
-        name.scale = {labelScale, labelScale};
+        addLabel(cell, label, {-slotWidth * (static_cast<float>(slot) + 0.5F), reach.Bottom() + labelGap});
     }
 
     const PageRequest& request;

@@ -121,10 +121,12 @@ std::string turnName(int turn) {
     return turn > 0 ? "clockwise" : "anticlockwise";
 }
 
+/// Measures a set of forms; a relation between forms that are not all in the set is left out, so that one drawing
+/// can be checked alone.
 class Check {
 public:
     Check(const std::vector<Glyph>& glyphs, const References& references)
-        : glyphs(glyphs), references(references), alif(reachOf(find("alif", "isolated")).height) {}
+        : glyphs(glyphs), references(references), alif(alifHeight()) {}
 
     ProportionFindings Run() {
         for (const Glyph& glyph : glyphs) checkStance(glyph);
@@ -142,11 +144,16 @@ public:
     }
 
 private:
-    const Glyph& find(std::string_view letter, std::string_view form) const {
+    const Glyph* find(std::string_view letter, std::string_view form) const {
         const auto glyph =
             std::ranges::find_if(glyphs, [&](const Glyph& g) { return g.letter == letter && g.form == form; });
-        if (glyph == glyphs.end()) throw ContentError("", fmt::format("{} {} has no drawing", letter, form));
-        return *glyph;
+        return glyph == glyphs.end() ? nullptr : &*glyph;
+    }
+
+    double alifHeight() const {
+        const Glyph* unit = find("alif", "isolated");
+        if (!unit) throw ContentError("alif", "the isolated alif, which every form is measured by, has no drawing");
+        return reachOf(*unit).height;
     }
 
     Stance stanceOf(const Glyph& glyph) const {
@@ -172,24 +179,28 @@ private:
     }
 
     void checkSmallLetter(const std::string& letter) {
-        const Glyph& glyph = find(letter, "isolated");
-        const double height = stanceOf(glyph).height;
-        relate("no higher than a small letter", glyph, fmt::format("{:.2f}", height),
+        const Glyph* glyph = find(letter, "isolated");
+        if (!glyph) return;
+        const double height = stanceOf(*glyph).height;
+        relate("small letter no higher than", *glyph, fmt::format("{:.2f}", height),
                fmt::format("<= {:.2f}", highestSmallLetter), height <= highestSmallLetter);
     }
 
     void checkTail(const std::string& letter, const std::string& form) {
-        const Glyph& glyph = find(letter, form);
-        const double depth = stanceOf(glyph).depth;
-        const double waw = stanceOf(find("waw", form)).depth;
-        relate("tail no deeper than waw's", glyph, fmt::format("{:.2f}", depth), fmt::format("<= {:.2f}", waw),
-               depth <= waw);
+        const Glyph* glyph = find(letter, form);
+        const Glyph* waw = find("waw", form);
+        if (!glyph || !waw) return;
+        const double depth = stanceOf(*glyph).depth;
+        const double wawDepth = stanceOf(*waw).depth;
+        relate("tail no deeper than waw's", *glyph, fmt::format("{:.2f}", depth), fmt::format("<= {:.2f}", wawDepth),
+               depth <= wawDepth);
     }
 
     void checkInitialTooth(const std::string& letter) {
-        const Glyph& glyph = find(letter, "initial");
-        const double height = stanceOf(glyph).height;
-        relate("initial tooth no higher than", glyph, fmt::format("{:.2f}", height),
+        const Glyph* glyph = find(letter, "initial");
+        if (!glyph) return;
+        const double height = stanceOf(*glyph).height;
+        relate("initial tooth no higher than", *glyph, fmt::format("{:.2f}", height),
                fmt::format("<= {:.2f}", highestInitialTooth), height <= highestInitialTooth);
     }
 
@@ -214,21 +225,20 @@ private:
         }
     }
 
-    /// A letter's loop turns one way in all its forms: the way most of them turn it.
+    /// A letter's loop turns one way in all its forms: the way most of them turn it. Where as many turn each way,
+    /// none can be said to be right.
     void checkLoops() {
         std::map<std::string, std::vector<std::pair<const Glyph*, int>>> turns;
         for (const Glyph& glyph : glyphs) {
-            if (const int turn = firstLoopTurn(glyph.strokes.front().points))
-                turns[glyph.letter].push_back({&glyph, turn});
+            const int turn = firstLoopTurn(glyph.strokes.front().points);
+            if (turn != 0) turns[glyph.letter].emplace_back(&glyph, turn);
         }
         for (const auto& [letter, forms] : turns) {
-            if (forms.size() < 2) continue;
             int sum = 0;
             for (const auto& form : forms) sum += form.second;
-            // Where as many turn each way, the isolated form is the one out of step.
-            const int usual = sum != 0 ? (sum > 0 ? 1 : -1) : -forms.front().second;
             for (const auto& [glyph, turn] : forms) {
-                relate("loop turns as in its other forms", *glyph, turnName(turn), turnName(usual), turn == usual);
+                relate("loop turns as in its other forms", *glyph, turnName(turn), sum == 0 ? "one way" : turnName(sum),
+                       turn * sum > 0);
             }
         }
     }

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "../Proportions.h"
+#include "glyphs/Proportions.h"
 
 namespace bake {
 namespace {
