@@ -54,7 +54,7 @@ TEST(GlyphProportions, HoldsEveryFormToThePrintUnlessAFigureIsSetByHand) {
     EXPECT_FALSE(findings.stances[2].holds);
     EXPECT_NEAR(findings.stances[2].measured.depth, 0.45, 1e-6);
     EXPECT_FALSE(findings.AllHold());
-    EXPECT_THAT(findings.Table(), HasSubstr("by hand: its knot"));
+    EXPECT_THAT(findings.Table(), HasSubstr("print 0.30 0.00: its knot"));
 
     WriteFile(folder.Path() / "hand.tsv", "letter\tform\theight\tdepth\treason\nkaf\tfinal\t1\t-\tnot printed\n");
     EXPECT_THROW(ReadReferences(folder.Path() / "print.tsv", folder.Path() / "hand.tsv"), ContentError);

@@ -287,19 +287,16 @@ bool ProportionFindings::AllHold() const {
 }
 
 std::string ProportionFindings::Table() const {
-    std::string table = fmt::format(
-        "Height above and depth below the baseline, as shares of the isolated alif; "
-        "each within {:.2f} of its reference\n",
-        stanceTolerance);
-    table += fmt::format("{:<16} {:>6} {:>6}   {:<11} {:<11} {}\n", "form", "height", "depth", "reference", "print",
-                         "verdict");
+    std::string table = "Height above and depth below the baseline, as shares of the isolated alif's height\n";
+    table += fmt::format("{:<16} {:>6} {:>6}   {:<10} {:<9} {:<7} {}\n", "form", "height", "depth", "reference",
+                         "tolerance", "verdict", "where a teacher's hand differs from print");
     for (const StanceFinding& finding : stances) {
         const Reference& reference = finding.reference;
         const bool byHand = reference.handHeight || reference.handDepth;
-        table += fmt::format("{:<16} {:>6.2f} {:>6.2f}   {:<11} {:<11} {}{}\n", finding.form, finding.measured.height,
-                             finding.measured.depth, stanceText(reference.Expected()),
-                             byHand ? stanceText(reference.print) : "", verdict(finding.holds),
-                             byHand ? "  by hand: " + reference.reason : "");
+        table += fmt::format("{:<16} {:>6.2f} {:>6.2f}   {:<10} {:<9} {:<7} {}\n", finding.form,
+                             finding.measured.height, finding.measured.depth, stanceText(reference.Expected()),
+                             fmt::format("{:.2f}", stanceTolerance), verdict(finding.holds),
+                             byHand ? fmt::format("print {}: {}", stanceText(reference.print), reference.reason) : "");
     }
     table += fmt::format("\n{:<34} {:<16} {:<14} {:<10} {}\n", "relation", "form", "value", "limit", "verdict");
     for (const RelationFinding& finding : relations) {
