@@ -10,7 +10,7 @@ namespace {
 
 using Polyline = std::vector<Vec2>;
 
-/// The relations, each as the issue of a teacher's eye.
+/// What a teacher looks at first.
 constexpr double highestSmallLetter = 0.7;
 constexpr double highestInitialTooth = 0.45;
 constexpr double nearestDot = 20;
