@@ -10,7 +10,7 @@ namespace {
 
 using Polyline = std::vector<Vec2>;
 
-/// The relations, each as the issue of a teacher's eye.
+/// What a teacher looks at first.
 constexpr double highestSmallLetter = 0.7;
 constexpr double highestInitialTooth = 0.45;
 constexpr double nearestDot = 20;
@@ -130,11 +130,15 @@ public:
 
     ProportionFindings Run() {
         for (const Glyph& glyph : glyphs) checkStance(glyph);
-        for (const std::string letter : {"dal", "dhal", "ha2"}) checkSmallLetter(letter);
+        for (const std::string letter : {"dal", "dhal", "ha2"}) {
+            checkHighest("small letter no higher than", letter, "isolated", highestSmallLetter);
+        }
         for (const std::string form : {"isolated", "final"}) {
             for (const std::string letter : {"ra2", "zayn"}) checkTail(letter, form);
         }
-        for (const std::string letter : {"ba2", "ta2", "tha2", "nun", "ya2"}) checkInitialTooth(letter);
+        for (const std::string letter : {"ba2", "ta2", "tha2", "nun", "ya2"}) {
+            checkHighest("initial tooth no higher than", letter, "initial", highestInitialTooth);
+        }
         for (const Glyph& glyph : glyphs) {
             if (glyph.letter == "sen" || glyph.letter == "shen") checkFirstTooth(glyph);
         }
@@ -178,12 +182,11 @@ private:
         findings.relations.push_back({std::move(rule), nameOf(glyph), std::move(value), std::move(limit), holds});
     }
 
-    void checkSmallLetter(const std::string& letter) {
-        const Glyph* glyph = find(letter, "isolated");
+    void checkHighest(const std::string& rule, const std::string& letter, const std::string& form, double highest) {
+        const Glyph* glyph = find(letter, form);
         if (!glyph) return;
         const double height = stanceOf(*glyph).height;
-        relate("small letter no higher than", *glyph, fmt::format("{:.2f}", height),
-               fmt::format("<= {:.2f}", highestSmallLetter), height <= highestSmallLetter);
+        relate(rule, *glyph, fmt::format("{:.2f}", height), fmt::format("<= {:.2f}", highest), height <= highest);
     }
 
     void checkTail(const std::string& letter, const std::string& form) {
@@ -194,14 +197,6 @@ private:
         const double wawDepth = stanceOf(*waw).depth;
         relate("tail no deeper than waw's", *glyph, fmt::format("{:.2f}", depth), fmt::format("<= {:.2f}", wawDepth),
                depth <= wawDepth);
-    }
-
-    void checkInitialTooth(const std::string& letter) {
-        const Glyph* glyph = find(letter, "initial");
-        if (!glyph) return;
-        const double height = stanceOf(*glyph).height;
-        relate("initial tooth no higher than", *glyph, fmt::format("{:.2f}", height),
-               fmt::format("<= {:.2f}", highestInitialTooth), height <= highestInitialTooth);
     }
 
     void checkFirstTooth(const Glyph& glyph) {
