@@ -35,4 +35,10 @@ void DrawIcons(Storage& storage, const PageRequest& request);
 /// The templates of the letters, with numbered strokes and arrows.
 void DrawGlyphs(Storage& storage, const PageRequest& request);
 
+/// Every letter in one form on a line, each line beside the isolated alif on one baseline at one scale.
+void DrawLineupByForm(Storage& storage, const PageRequest& request);
+
+/// A letter's forms on a line, beside the isolated alif on one baseline at one scale.
+void DrawLineupByLetter(Storage& storage, const PageRequest& request);
+
 }  // namespace qalam

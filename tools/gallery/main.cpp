@@ -32,6 +32,13 @@ int main(int argc, char** argv) {
     glyphs->add_option("names", request.names);
     glyphs->callback([&] { DrawGlyphs(storage, request); });
 
+    bool byLetter = false;
+    CLI::App* lineup =
+        app.add_subcommand("lineup", "The letters' templates at one scale on one baseline, beside the alif");
+    lineup->add_option("names", request.names);
+    lineup->add_flag("--by-letter", byLetter, "A line for each letter's forms, not for each form");
+    lineup->callback([&] { (byLetter ? DrawLineupByLetter : DrawLineupByForm)(storage, request); });
+
     try {
         app.parse(argc, argv);
         return 0;
