@@ -1,5 +1,6 @@
 #include "engine/display/Stage.h"
 #include "game/Camera.h"
+#include "support/ScreenName.h"
 #include "support/WorldFixture.h"
 
 namespace qalam {
@@ -50,8 +51,7 @@ TEST_P(BackgroundTest, TheLandscapeLeavesNoGapAnywhereTheCameraGoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BackgroundTest, testing::Values(Vec2{1024, 768}, Vec2{1600, 720}),
-                         [](const auto& screen) { return screen.param.x < 1100 ? "Tablet" : "Phone"; });
+INSTANTIATE_TEST_SUITE_P(Screens, BackgroundTest, testing::Values(Vec2{1024, 768}, Vec2{1600, 720}), ScreenName);
 
 }  // namespace
 }  // namespace qalam

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/ScreenName.h"
 #include "support/TemplateTrials.h"
 
 namespace qalam {
@@ -60,8 +61,7 @@ TEST_P(EveryForm, RarelyTakesTheExactTraceOfAnotherLetter) {
     EXPECT_LE(taken.size(), neighboursTakenAtMost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryForm, testing::Values(Vec2{1024, 768}, Vec2{1600, 720}),
-                         [](const auto& screen) { return screen.index == 0 ? "Tablet" : "Phone"; });
+INSTANTIATE_TEST_SUITE_P(Screens, EveryForm, testing::Values(Vec2{1024, 768}, Vec2{1600, 720}), ScreenName);
 
 TEST(GlyphTemplates, AlifTakesAnyRoughlyUprightLine) {
     const Glyph& alif = Templates().Find("alif", "isolated");

@@ -3,6 +3,7 @@
 #include "game/entities/Entity.h"
 #include "scenes/GameScene.h"
 #include "support/Harness.h"
+#include "support/ScreenName.h"
 #include "support/Slate.h"
 
 namespace qalam {
@@ -336,7 +337,7 @@ TEST_P(LetterPanelOnEveryScreen, ThePaperIsWhereTheChildCanWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LetterPanelOnEveryScreen,
-                         testing::Values(Vec2{1024, 768}, Vec2{1600, 720}, Vec2{800, 360}));
+                         testing::Values(Vec2{1024, 768}, Vec2{1600, 720}, Vec2{800, 360}), ScreenName);
 
 }  // namespace
 }  // namespace qalam

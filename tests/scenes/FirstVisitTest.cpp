@@ -4,6 +4,7 @@
 #include "mainmenu/MainMenuLayout.h"
 #include "scenes/GameScene.h"
 #include "support/Harness.h"
+#include "support/ScreenName.h"
 #include "support/Tracing.h"
 
 namespace qalam {
@@ -61,8 +62,7 @@ TEST_P(FirstVisit, GoesFromTheMenuThroughATracedLetterToTheStatisticsAndBack) {
     EXPECT_EQ(app.TimesPlayed("ZK-33"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FirstVisit, testing::Values(Vec2{1024, 768}, Vec2{800, 360}),
-                         [](const auto& screen) { return screen.index == 0 ? "Tablet" : "Phone"; });
+INSTANTIATE_TEST_SUITE_P(Screens, FirstVisit, testing::Values(Vec2{1024, 768}, Vec2{800, 360}), ScreenName);
 
 }  // namespace
 }  // namespace qalam
