@@ -274,10 +274,22 @@ TEST_F(LetterPanelTest, ALetterWrittenJustBeforeLeavingIsStillEarned) {
         Run(2);
     }
 
-    // The line that follows a first earned block was not used up while the child was leaving.
+    // The line that greets a first block was not used up while the child was leaving: it plays when the world comes
+    // back with the block in it.
+    EXPECT_EQ(TimesPlayed("ZK-34"), 1);
+
+    // Once a block is out, the next letter earns nothing if the child leaves before writing it.
     open(firstIcon);
     write("alif");
-    EXPECT_TRUE(RunUntil(20, [&] { return TimesPlayed("ZK-34") == 1; }));
+    ASSERT_TRUE(RunUntil(5, [&] { return spawned() == 1; }));
+    const int earned = isolated("alif").succeeded;
+    open(secondIcon);
+    scribble();
+    PressKey("escape");
+    Run(1);
+    GoTo(scenes::game);
+    EXPECT_EQ(isolated("alif").succeeded, earned);
+    EXPECT_EQ(spawned(), 1);
 }
 
 class LetterPanelOnAPhone : public LetterPanelTest {
