@@ -2,10 +2,9 @@
 
 #include <box2d/box2d.h>
 
-#include <chrono>
-
 #include "engine/display/Brush.h"
 #include "engine/physics/ContactQueue.h"
+#include "engine/physics/PhysicsRecording.h"
 #include "engine/physics/Units.h"
 
 namespace qalam {
@@ -16,26 +15,40 @@ constexpr float timeStep = 2 * updateStep;
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
+Body* bodyOf(b2Fixture& fixture) {
+    return reinterpret_cast<Body*>(fixture.GetBody()->GetUserData().pointer);
+}
+
+/// Where a ray met a fixture, in Box2D's terms.
+struct Meeting {
+    b2Fixture* fixture;
+    b2Vec2 point;
+    b2Vec2 normal;
+};
+
 /// Keeps the nearest of the fixtures that a ray crosses.
 struct ClosestHit final : b2RayCastCallback {
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         constexpr float passThrough = -1;
-        Body* body = reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer);
-        if (body == ignored) return passThrough;
-        hit = {body, ToUnits(point), {normal.x, normal.y}};
+        if (bodyOf(*fixture) == ignored) return passThrough;
+        hit = {fixture, point, normal};
         return fraction;
     }
 
     const Body* ignored = nullptr;
-    std::optional<RayHit> hit;
+    std::optional<Meeting> hit;
 };
 
-template <class Work>
-void timed(std::optional<double>& total, Work work) {
-    if (!total) return work();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    *total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+/// Writes the ray and its answer down when there is a recording, and gives the answer in the world's units.
+std::optional<RayHit> answer(PhysicsRecording* recording, const PhysicsRecording::Ray& ray,
+                             const std::optional<Meeting>& hit) {
+    if (recording) {
+        recording->requests.emplace_back(ray);
+        PhysicsRecording::Answer& answer = recording->answers.emplace_back();
+        if (hit) answer = {recording->NumberOf(hit->fixture->GetBody()), hit->point, hit->normal};
+    }
+    if (!hit) return std::nullopt;
+    return RayHit{bodyOf(*hit->fixture), ToUnits(hit->point), {hit->normal.x, hit->normal.y}};
 }
 
 std::vector<Vec2> outlineOf(const b2Fixture& fixture) {
@@ -56,9 +69,17 @@ std::vector<Vec2> outlineOf(const b2Fixture& fixture) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
-    : contacts(std::make_unique<ContactQueue>()), world(std::make_unique<b2World>(b2Vec2{0, gravity})) {
+PhysicsWorld::PhysicsWorld(PhysicsRecording* recording)
+    : recording(recording),
+      contacts(std::make_unique<ContactQueue>(this->recording)),
+      world(std::make_unique<b2World>(b2Vec2{0, gravity})) {
     world->SetContactListener(contacts.get());
+    if (recording) {
+        *recording = {.gravity = world->GetGravity(),
+                      .timeStep = timeStep,
+                      .velocityIterations = velocityIterations,
+                      .positionIterations = positionIterations};
+    }
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -76,16 +97,30 @@ void PhysicsWorld::Update() {
 }
 
 void PhysicsWorld::step() {
-    timed(secondsInBox2d, [&] { world->Step(timeStep, velocityIterations, positionIterations); });
+    if (recording) recording->requests.emplace_back(PhysicsRecording::Step{});
+    world->Step(timeStep, velocityIterations, positionIterations);
     for (Body* body : bodies) body->showHalfway();
 }
 
+void PhysicsWorld::MarkRecording() {
+    if (!recording) return;
+    recording->requests.emplace_back(PhysicsRecording::Mark{});
+    recording->markStarts.push_back(recording->poses.size());
+    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+        recording->poses.push_back({recording->NumberOf(body), body->GetPosition(), body->GetAngle()});
+}
+
 std::optional<RayHit> PhysicsWorld::RayCast(Vec2 from, Vec2 to, const Body* ignored) {
+    const PhysicsRecording::Ray ray{ToMetres(from), ToMetres(to), numberOf(ignored)};
+    if (b2DistanceSquared(ray.from, ray.to) == 0) return std::nullopt;
     ClosestHit closest;
     closest.ignored = ignored;
-    const bool hasLength = b2DistanceSquared(ToMetres(from), ToMetres(to)) > 0;
-    if (hasLength) timed(secondsInBox2d, [&] { world->RayCast(&closest, ToMetres(from), ToMetres(to)); });
-    return closest.hit;
+    world->RayCast(&closest, ray.from, ray.to);
+    return answer(recording, ray, closest.hit);
+}
+
+int PhysicsWorld::numberOf(const Body* body) const {
+    return recording ? recording->NumberOf(body ? body->body : nullptr) : -1;
 }
 
 void PhysicsWorld::DrawOutlines(Brush& brush) const {

@@ -7,6 +7,7 @@ class b2World;
 namespace qalam {
 
 class Brush;
+struct PhysicsRecording;
 
 /// Where a ray first met a body.
 struct RayHit {
@@ -18,7 +19,8 @@ struct RayHit {
 /// The simulation. It must outlive its bodies.
 class PhysicsWorld {
 public:
-    PhysicsWorld();
+    /// A world with a recording writes down in it, from empty, every request made of it.
+    explicit PhysicsWorld(PhysicsRecording* recording = nullptr);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -32,15 +34,21 @@ public:
     /// Outlines every body, for developers.
     void DrawOutlines(Brush& brush) const;
 
-    /// While this is set, the seconds spent inside Box2D's steps and rays are added to it.
-    std::optional<double> secondsInBox2d;
+    /// Writes down a mark, with where every body stands.
+    void MarkRecording();
+    /// Stops writing down what it is asked.
+    void StopRecording() { recording = nullptr; }
 
 private:
     friend Body;
+    friend class Joint;
     class ContactQueue;
 
     void step();
+    /// In the recording, or -1.
+    int numberOf(const Body* body) const;
 
+    PhysicsRecording* recording = nullptr;
     std::unique_ptr<ContactQueue> contacts;
     std::unique_ptr<b2World> world;
     std::vector<Body*> bodies;
