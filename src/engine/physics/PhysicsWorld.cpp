@@ -51,6 +51,49 @@ std::optional<RayHit> answer(PhysicsRecording* recording, const PhysicsRecording
     return RayHit{bodyOf(*hit->fixture), ToUnits(hit->point), {hit->normal.x, hit->normal.y}};
 }
 
+// Box2D's own walk of its tree, for one ray among the fixtures that a search of the tree found around all the rays.
+// The search visits the tree's leaves in the order that a ray's walk does, so taking them in turn, with the same
+// tests on each leaf's box and the same arithmetic, finds the same nearest fixture, ties and all.
+b2AABB segmentBox(b2Vec2 p1, b2Vec2 p2, float maxFraction) {
+    const b2Vec2 t = p1 + maxFraction * (p2 - p1);
+    return {b2Min(p1, t), b2Max(p1, t)};
+}
+
+}  // namespace
+
+/// A fixture that a search of the tree found, with the box that the tree keeps for it.
+struct NearbyFixture {
+    b2AABB box;
+    b2Fixture* fixture;
+    int child;
+};
+
+namespace {
+
+std::optional<Meeting> castAmong(std::span<const NearbyFixture> nearby, b2Vec2 p1, b2Vec2 p2) {
+    b2Vec2 direction = p2 - p1;
+    direction.Normalize();
+    const b2Vec2 across = b2Cross(1.0F, direction);
+    const b2Vec2 acrossSize = b2Abs(across);
+    b2RayCastInput input{p1, p2, 1};
+    b2AABB segment = segmentBox(p1, p2, input.maxFraction);
+    std::optional<Meeting> nearest;
+    for (const NearbyFixture& each : nearby) {
+        if (!b2TestOverlap(each.box, segment)) continue;
+        const b2Vec2 centre = each.box.GetCenter();
+        const b2Vec2 extents = each.box.GetExtents();
+        if (b2Abs(b2Dot(across, p1 - centre)) - b2Dot(acrossSize, extents) > 0) continue;
+        b2RayCastOutput output;
+        if (!each.fixture->RayCast(&output, input, each.child)) continue;
+        nearest = {each.fixture, (1.0F - output.fraction) * p1 + output.fraction * p2, output.normal};
+        // A ray that starts on a fixture's edge stops there.
+        if (output.fraction == 0) break;
+        input.maxFraction = output.fraction;
+        segment = segmentBox(p1, p2, input.maxFraction);
+    }
+    return nearest;
+}
+
 std::vector<Vec2> outlineOf(const b2Fixture& fixture) {
     constexpr int circleSteps = 24;
     std::vector<Vec2> points;
@@ -119,8 +162,47 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vec2 from, Vec2 to, const Body* igno
     return answer(recording, ray, closest.hit);
 }
 
+void PhysicsWorld::RayCasts(std::span<const Ray> rays, const Body* ignored, std::span<std::optional<RayHit>> hits) {
+    std::optional<b2AABB> around;
+    for (const Ray& ray : rays) {
+        const b2Vec2 from = ToMetres(ray.from);
+        const b2Vec2 to = ToMetres(ray.to);
+        if (b2DistanceSquared(from, to) == 0) continue;
+        const b2AABB box = segmentBox(from, to, 1);
+        if (around) {
+            around->Combine(box);
+        } else {
+            around = box;
+        }
+    }
+    nearby.clear();
+    if (around) gatherNearby(*around, ignored);
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const PhysicsRecording::Ray ray{ToMetres(rays[i].from), ToMetres(rays[i].to), numberOf(ignored)};
+        hits[i] = b2DistanceSquared(ray.from, ray.to) == 0
+                      ? std::nullopt
+                      : answer(recording, ray, castAmong(nearby, ray.from, ray.to));
+    }
+}
+
 int PhysicsWorld::numberOf(const Body* body) const {
     return recording ? recording->NumberOf(body ? body->body : nullptr) : -1;
+}
+
+void PhysicsWorld::gatherNearby(const b2AABB& box, const Body* ignored) {
+    struct Gatherer {
+        bool QueryCallback(int proxy) {
+            const auto& found = *static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy));
+            if (bodyOf(*found.fixture) != ignored)
+                nearby.push_back({tree.GetFatAABB(proxy), found.fixture, found.childIndex});
+            return true;
+        }
+
+        const b2BroadPhase& tree;
+        const Body* ignored;
+        std::vector<NearbyFixture>& nearby;
+    } gatherer{world->GetContactManager().m_broadPhase, ignored, nearby};
+    gatherer.tree.Query(&gatherer, box);
 }
 
 void PhysicsWorld::DrawOutlines(Brush& brush) const {

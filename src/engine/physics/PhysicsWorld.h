@@ -1,12 +1,16 @@
 #pragma once
 
+#include <span>
+
 #include "engine/physics/Body.h"
 
 class b2World;
+struct b2AABB;
 
 namespace qalam {
 
 class Brush;
+struct NearbyFixture;
 struct PhysicsRecording;
 
 /// Where a ray first met a body.
@@ -14,6 +18,12 @@ struct RayHit {
     Body* body;
     Vec2 position;
     Vec2 normal;
+};
+
+/// A ray among several that are cast together.
+struct Ray {
+    Vec2 from;
+    Vec2 to;
 };
 
 /// The simulation. It must outlive its bodies.
@@ -30,6 +40,9 @@ public:
 
     /// The closest element on the way, sensors included, except one that the ray starts in and those of `ignored`.
     std::optional<RayHit> RayCast(Vec2 from, Vec2 to, const Body* ignored = nullptr);
+    /// The same for each of several rays, found with one search of the world for all of them: cheaper for rays that
+    /// lie close together, and each answer is the one that `RayCast` gives.
+    void RayCasts(std::span<const Ray> rays, const Body* ignored, std::span<std::optional<RayHit>> hits);
 
     /// Outlines every body, for developers.
     void DrawOutlines(Brush& brush) const;
@@ -45,6 +58,7 @@ private:
     class ContactQueue;
 
     void step();
+    void gatherNearby(const b2AABB& box, const Body* ignored);
     /// In the recording, or -1.
     int numberOf(const Body* body) const;
 
@@ -52,6 +66,8 @@ private:
     std::unique_ptr<ContactQueue> contacts;
     std::unique_ptr<b2World> world;
     std::vector<Body*> bodies;
+    /// The fixtures around the rays being cast, kept to spare allocations.
+    std::vector<NearbyFixture> nearby;
     bool isHalfway = false;
 };
 
