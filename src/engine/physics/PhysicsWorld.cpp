@@ -61,16 +61,18 @@ b2AABB segmentBox(b2Vec2 p1, b2Vec2 p2, float maxFraction) {
 
 }  // namespace
 
-/// A fixture that a search of the tree found, with the box that the tree keeps for it.
+/// A fixture that a search of the tree found, with the box that the tree keeps for it. The fixture itself is only
+/// looked at once a ray comes near that box.
 struct NearbyFixture {
     b2AABB box;
-    b2Fixture* fixture;
-    int child;
+    b2Vec2 centre;
+    b2Vec2 extents;
+    const b2FixtureProxy* proxy;
 };
 
 namespace {
 
-std::optional<Meeting> castAmong(std::span<const NearbyFixture> nearby, b2Vec2 p1, b2Vec2 p2) {
+std::optional<Meeting> castAmong(std::span<const NearbyFixture> nearby, b2Vec2 p1, b2Vec2 p2, const b2Body* ignored) {
     b2Vec2 direction = p2 - p1;
     direction.Normalize();
     const b2Vec2 across = b2Cross(1.0F, direction);
@@ -80,12 +82,12 @@ std::optional<Meeting> castAmong(std::span<const NearbyFixture> nearby, b2Vec2 p
     std::optional<Meeting> nearest;
     for (const NearbyFixture& each : nearby) {
         if (!b2TestOverlap(each.box, segment)) continue;
-        const b2Vec2 centre = each.box.GetCenter();
-        const b2Vec2 extents = each.box.GetExtents();
-        if (b2Abs(b2Dot(across, p1 - centre)) - b2Dot(acrossSize, extents) > 0) continue;
+        if (b2Abs(b2Dot(across, p1 - each.centre)) - b2Dot(acrossSize, each.extents) > 0) continue;
+        b2Fixture* fixture = each.proxy->fixture;
+        if (fixture->GetBody() == ignored) continue;
         b2RayCastOutput output;
-        if (!each.fixture->RayCast(&output, input, each.child)) continue;
-        nearest = {each.fixture, (1.0F - output.fraction) * p1 + output.fraction * p2, output.normal};
+        if (!fixture->RayCast(&output, input, each.proxy->childIndex)) continue;
+        nearest = {fixture, (1.0F - output.fraction) * p1 + output.fraction * p2, output.normal};
         // A ray that starts on a fixture's edge stops there.
         if (output.fraction == 0) break;
         input.maxFraction = output.fraction;
@@ -176,32 +178,32 @@ void PhysicsWorld::RayCasts(std::span<const Ray> rays, const Body* ignored, std:
         }
     }
     nearby.clear();
-    if (around) gatherNearby(*around, ignored);
+    if (around) gatherNearby(*around);
+    const b2Body* ignoredBody = ignored ? ignored->body : nullptr;
     for (std::size_t i = 0; i < rays.size(); ++i) {
         const PhysicsRecording::Ray ray{ToMetres(rays[i].from), ToMetres(rays[i].to), numberOf(ignored)};
         hits[i] = b2DistanceSquared(ray.from, ray.to) == 0
                       ? std::nullopt
-                      : answer(recording, ray, castAmong(nearby, ray.from, ray.to));
+                      : answer(recording, ray, castAmong(nearby, ray.from, ray.to, ignoredBody));
     }
 }
 
-int PhysicsWorld::numberOf(const Body* body) const {
-    return recording ? recording->NumberOf(body ? body->body : nullptr) : -1;
+int PhysicsWorld::numberInRecording(const Body* body) const {
+    return recording->NumberOf(body ? body->body : nullptr);
 }
 
-void PhysicsWorld::gatherNearby(const b2AABB& box, const Body* ignored) {
+void PhysicsWorld::gatherNearby(const b2AABB& box) {
     struct Gatherer {
         bool QueryCallback(int proxy) {
-            const auto& found = *static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy));
-            if (bodyOf(*found.fixture) != ignored)
-                nearby.push_back({tree.GetFatAABB(proxy), found.fixture, found.childIndex});
+            const b2AABB& box = tree.GetFatAABB(proxy);
+            nearby.push_back(
+                {box, box.GetCenter(), box.GetExtents(), static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy))});
             return true;
         }
 
         const b2BroadPhase& tree;
-        const Body* ignored;
         std::vector<NearbyFixture>& nearby;
-    } gatherer{world->GetContactManager().m_broadPhase, ignored, nearby};
+    } gatherer{world->GetContactManager().m_broadPhase, nearby};
     gatherer.tree.Query(&gatherer, box);
 }
 

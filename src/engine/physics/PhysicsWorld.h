@@ -58,9 +58,10 @@ private:
     class ContactQueue;
 
     void step();
-    void gatherNearby(const b2AABB& box, const Body* ignored);
+    void gatherNearby(const b2AABB& box);
     /// In the recording, or -1.
-    int numberOf(const Body* body) const;
+    int numberOf(const Body* body) const { return recording ? numberInRecording(body) : -1; }
+    int numberInRecording(const Body* body) const;
 
     PhysicsRecording* recording = nullptr;
     std::unique_ptr<ContactQueue> contacts;

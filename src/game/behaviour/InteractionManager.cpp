@@ -42,8 +42,9 @@ void InteractionManager::Observe() {
     const Vec2 reach{owner.data.width * static_cast<float>(owner.lookDirection), owner.data.height};
     rays.resize(eyes.size());
     sightings.resize(eyes.size());
+    const Vec2 centre = owner.Position();
     for (std::size_t i = 0; i < eyes.size(); ++i) {
-        const Vec2 from = owner.Position() + eyes[i].start * reach;
+        const Vec2 from = centre + eyes[i].start * reach;
         rays[i] = {from, from + eyes[i].vector * reach};
     }
     // The eyes look about the same place, so the world is searched once for all of them.
