@@ -51,9 +51,7 @@ std::optional<RayHit> answer(PhysicsRecording* recording, const PhysicsRecording
     return RayHit{bodyOf(*hit->fixture), ToUnits(hit->point), {hit->normal.x, hit->normal.y}};
 }
 
-// Box2D's own walk of its tree, for one ray among the fixtures that a search of the tree found around all the rays.
-// The search visits the tree's leaves in the order that a ray's walk does, so taking them in turn, with the same
-// tests on each leaf's box and the same arithmetic, finds the same nearest fixture, ties and all.
+/// What Box2D's walk of its tree tests boxes against, while the nearest hit so far is at `maxFraction`.
 b2AABB segmentBox(b2Vec2 p1, b2Vec2 p2, float maxFraction) {
     const b2Vec2 t = p1 + maxFraction * (p2 - p1);
     return {b2Min(p1, t), b2Max(p1, t)};
@@ -72,6 +70,9 @@ struct NearbyFixture {
 
 namespace {
 
+// Box2D's own walk of its tree, for one ray among the fixtures that a search of the tree found around all the rays.
+// The search visits the tree's leaves in the order that a ray's walk does, so taking them in turn, with the same
+// tests on each leaf's box and the same arithmetic, finds the same nearest fixture, ties and all.
 std::optional<Meeting> castAmong(std::span<const NearbyFixture> nearby, b2Vec2 p1, b2Vec2 p2, const b2Body* ignored) {
     b2Vec2 direction = p2 - p1;
     direction.Normalize();
