@@ -3,10 +3,12 @@
 
 #include "Samples.h"
 #include "Templates.h"
+#include "WorldHash.h"
 #include "engine/display/Window.h"
 #include "game/statemanager.h"
 #include "menu/recognizer/GlyphTemplates.h"
 #include "menu/recognizer/Recognizer.h"
+#include "support/BareWorld.h"
 #include "support/ChildHand.h"
 #include "support/WorldFixture.h"
 
@@ -63,27 +65,75 @@ void memory(State& state) {
     state.counters["peak MB, textures included"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Physics steps on every second update, so one sample is the mean of two.
+/// Plays a scene once, untimed, writing down what its physics does and a fingerprint of the world after each sample.
+struct Rehearsal {
+    PhysicsRecording physics;
+    std::vector<std::uint64_t> worlds;
+};
+
+Rehearsal rehearse(const Crowd& crowd, int samples, int updatesASample) {
+    Rehearsal rehearsal;
+    World world({.physicsRecording = &rehearsal.physics});
+    populate(world, crowd);
+    world.Run(2);
+    world.GetGame().physics.MarkRecording();
+    for (int sample = 0; sample < samples; ++sample) {
+        world.Step(updatesASample);
+        world.GetGame().physics.MarkRecording();
+        rehearsal.worlds.push_back(WorldHash(world.GetGame()));
+    }
+    world.GetGame().physics.StopRecording();
+    return rehearsal;
+}
+
+// Physics steps on every second update, so one sample is the mean of two. Each sample of the game is followed by the
+// same physics on a bare Box2D world, which is the floor that the game's time is measured against.
 void update(State& state, const Crowd& crowd) {
+    constexpr int updatesASample = 2;
+    const Rehearsal rehearsal = rehearse(crowd, static_cast<int>(state.max_iterations), updatesASample);
     World world;
     populate(world, crowd);
     world.Run(2);
-    std::optional<double>& inBox2d = world.GetGame().physics.secondsInBox2d;
+    BareWorld floor(rehearsal.physics);
+    floor.PlayToMark();
     Samples time;
-    Samples box2d;
+    Samples bare;
     Samples allocations;
+    int astray = floor.Mismatches();
+    int otherWorlds = 0;
+    std::size_t sample = 0;
     for (auto _ : state) {
-        inBox2d = 0;
         const std::size_t before = AllocationCount();
-        const double both = Milliseconds([&] { world.Step(2); });
-        allocations.Add(static_cast<double>(AllocationCount() - before) / 2);
-        time.Add(both / 2);
-        box2d.Add(*inBox2d * 1000 / 2);
+        time.Add(Milliseconds([&] { world.Step(updatesASample); }) / updatesASample);
+        allocations.Add(static_cast<double>(AllocationCount() - before) / updatesASample);
+        bare.Add(Milliseconds([&] { floor.PlayToMark(); }) / updatesASample);
+        astray += floor.Mismatches();
+        otherWorlds += WorldHash(world.GetGame()) != rehearsal.worlds.at(sample++);
     }
     time.Report(state, "ms an update");
-    box2d.Report(state, "ms of it in Box2D");
+    bare.Report(state, "ms of bare Box2D doing the same");
     allocations.Report(state, "allocations an update");
-    state.counters["update / Box2D"] = time.Median() / box2d.Median();
+    state.counters["update / bare Box2D, median"] = time.Median() / bare.Median();
+    state.counters["update / bare Box2D, 99th percentile"] = time.Percentile(99) / bare.Percentile(99);
+    // Both are 0 when the bare world did the same work as the game.
+    state.counters["same work? rays or bodies astray"] = astray;
+    state.counters["same work? updates of another world"] = otherWorlds;
+}
+
+// One fingerprint for the world after each of many updates: the same seed must give the same figure whatever is made
+// faster.
+void fingerprint(State& state, const Crowd& crowd, int updates) {
+    World world;
+    populate(world, crowd);
+    std::uint64_t chain = 0;
+    for (auto _ : state) {
+        for (int update = 0; update < updates; ++update) {
+            world.Step();
+            chain = chain * 31 + WorldHash(world.GetGame());
+        }
+    }
+    constexpr std::uint64_t exactInADouble = (std::uint64_t{1} << 48) - 1;
+    state.counters["fingerprint of every update"] = static_cast<double>(chain & exactInADouble);
 }
 
 void storm(State& state) {
@@ -148,6 +198,8 @@ const struct {
     {"100 walkers", [](State& state) { update(state, walkers); }, 600},
     {"100 mixed animals", [](State& state) { update(state, menagerie); }, 600},
     {"1000 animals on four levels", [](State& state) { update(state, multitude); }, 300},
+    {"100 mixed animals for 6000 updates", [](State& state) { fingerprint(state, menagerie, 6000); }, 1},
+    {"1000 animals for 1200 updates", [](State& state) { fingerprint(state, multitude, 1200); }, 1},
     {"100 animals on screen in a storm", storm, 300},
     {"a world of 100 entities", visit, 50},
     {"a stroke", judge, 1000},

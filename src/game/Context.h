@@ -18,6 +18,7 @@ class Sprites;
 class Stage;
 class Storage;
 struct Device;
+struct PhysicsRecording;
 template <class Parameters>
 class SceneManager;
 
@@ -49,6 +50,7 @@ struct Context {
     const BlockTypes& blockTypes;
     const Alphabet& alphabet;
     SceneManager<SceneParameters>& scenes;
+    PhysicsRecording* physicsRecording = nullptr;
 };
 
 }  // namespace qalam

@@ -32,6 +32,7 @@ Game::Game(Context& context, UserData& data, WorldMemory& memory, Group& view)
     : context(context),
       data(data),
       memory(memory),
+      physics(context.physicsRecording),
       view(view),
       level(std::make_unique<Level>(*this)),
       timeOfDay(std::make_unique<TimeOfDay>(context.storage)),

@@ -19,8 +19,8 @@ App::App(const Options& options)
       blockTypes(storage),
       alphabet(storage),
       soundPlayer(audio),
-      context{device,      storage, random,    stage,      images,   sprites,     font,
-              soundPlayer, adverts, analytics, blockTypes, alphabet, sceneManager} {
+      context{device,      storage, random,    stage,      images,   sprites,      font,
+              soundPlayer, adverts, analytics, blockTypes, alphabet, sceneManager, options.physicsRecording} {
     soundPlayer.LoadSounds();
     sceneManager.Register(scenes::game, [this] { return std::make_unique<GameScene>(context); });
     sceneManager.Register(scenes::mainmenu, [this] { return std::make_unique<MainMenuScene>(context); });

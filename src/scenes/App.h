@@ -18,6 +18,8 @@
 
 namespace qalam {
 
+struct PhysicsRecording;
+
 /// The whole game without its window: owns every service and scene, and is driven by updates and events.
 class App {
 public:
@@ -27,6 +29,8 @@ public:
         Device device;
         Viewport viewport;
         AudioOutput audio = AudioOutput::soundCard;
+        /// For the bench: each world that the game makes writes its physics down here, from empty.
+        PhysicsRecording* physicsRecording = nullptr;
     };
 
     explicit App(const Options& options);

@@ -80,5 +80,44 @@ TEST_F(PhysicsTest, ABodyMayGoInItsOwnContactAndTakeAJointWithIt) {
     EXPECT_NEAR(rider.object.Y(), 680, 1);
 }
 
+// Two crates on the same spot meet a ray at the same point; another ray starts on an edge, or inside a crate.
+TEST_F(PhysicsTest, RaysCastTogetherSeeWhatEachSeesAloneTiesAndEdgesIncluded) {
+    Crate twin{stage, world, {200, 500, 50, 50}, BodyType::stationary};
+    Crate otherTwin{stage, world, {200, 500, 50, 50}, BodyType::stationary};
+    Crate gate{stage, world, {400, 300, 200, 20}, BodyType::stationary, true};
+    Crate wall{stage, world, {700, 200, 30, 500}, BodyType::stationary};
+    Crate overlapping{stage, world, {690, 400, 60, 60}, BodyType::dynamic};
+    run(0.5F);
+    const std::vector<Vec2> origins{{500, 0},   {400, 300}, {500, 310}, {480, 100}, {700, 450}, {715, 200},
+                                    {300, 690}, {500, 120}, {600, 320}, {100, 525}, {1100, 650}};
+    const Body* const ignoredOnes[] = {nullptr, &*crate.body, &*gate.body};
+    int hits = 0;
+    for (const Vec2 origin : origins) {
+        for (const Body* ignored : ignoredOnes) {
+            // Four at a time, as the eyes cast them, and one that has no length.
+            for (int turn = 0; turn < 16; turn += 4) {
+                std::vector<Ray> rays;
+                for (int ray = turn; ray < turn + 4; ++ray) {
+                    const float angle = static_cast<float>(ray) * pi / 8;
+                    rays.push_back({origin, origin + Vec2{std::cos(angle), std::sin(angle)} * 400});
+                }
+                rays.push_back({origin, origin});
+                std::vector<std::optional<RayHit>> together(rays.size());
+                world.RayCasts(rays, ignored, together);
+                for (std::size_t i = 0; i < rays.size(); ++i) {
+                    const auto alone = world.RayCast(rays[i].from, rays[i].to, ignored);
+                    ASSERT_EQ(alone.has_value(), together[i].has_value()) << origin.x << ", " << origin.y;
+                    if (!alone) continue;
+                    ++hits;
+                    EXPECT_EQ(alone->body, together[i]->body);
+                    EXPECT_EQ(alone->position, together[i]->position);
+                    EXPECT_EQ(alone->normal, together[i]->normal);
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 100);
+}
+
 }  // namespace
 }  // namespace qalam

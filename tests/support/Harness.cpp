@@ -28,7 +28,8 @@ void Harness::Relaunch() {
                                              .seed = options.seed,
                                              .device = {.platform = options.platform},
                                              .viewport = Viewport::ForScreen(options.screen),
-                                             .audio = options.audio});
+                                             .audio = options.audio,
+                                             .physicsRecording = options.physicsRecording});
 }
 
 void Harness::GoTo(Name scene, const SceneParameters& parameters) {

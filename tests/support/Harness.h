@@ -19,6 +19,7 @@ public:
         Vec2 screen{1024, 768};
         /// Choose `loopback` to hear the mix.
         AudioOutput audio = AudioOutput::silent;
+        PhysicsRecording* physicsRecording = nullptr;
     };
 
     /// The stage is empty until `GoTo` opens a scene.

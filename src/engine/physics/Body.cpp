@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/physics/PhysicsRecording.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Units.h"
 
@@ -17,6 +18,12 @@ b2BodyType toBox2d(BodyType type) {
 
 }  // namespace
 
+template <class Request, class... Values>
+void Body::record(Values... values) const {
+    if (PhysicsRecording* recording = world.recording)
+        recording->requests.emplace_back(Request{recording->NumberOf(body), std::move(values)...});
+}
+
 Body::Body(PhysicsWorld& world, DisplayObject& carried, BodyOwner& owner, BodyType type)
     : world(world), object(carried), owner(owner), current{carried.Position(), carried.Rotation()} {
     b2BodyDef definition;
@@ -25,6 +32,11 @@ Body::Body(PhysicsWorld& world, DisplayObject& carried, BodyOwner& owner, BodyTy
     definition.angle = solvedAngle = Radians(current.rotation);
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body = world.world->CreateBody(&definition);
+    if (PhysicsRecording* recording = world.recording) {
+        recording->bodyNumbers[body] = recording->bodiesMade++;
+        recording->requests.emplace_back(
+            PhysicsRecording::MakeBody{definition.type, definition.position, definition.angle});
+    }
     world.bodies.push_back(this);
     carried.body = this;
 }
@@ -34,18 +46,22 @@ Body::~Body() {
     wakeNeighbours();
     if (object) object->body = nullptr;
     std::erase(world.bodies, this);
+    if (PhysicsRecording* recording = world.recording) {
+        record<PhysicsRecording::RemoveBody>();
+        recording->bodyNumbers.erase(body);
+    }
     world.world->DestroyBody(body);
 }
 
 void Body::AddElement(const BodyElement& element) {
     b2CircleShape circle;
     b2PolygonShape polygon;
+    std::vector<b2Vec2> corners;
     b2FixtureDef definition;
     if (element.radius > 0) {
         circle.m_radius = element.radius / unitsPerMetre;
         definition.shape = &circle;
     } else {
-        std::vector<b2Vec2> corners;
         for (const Vec2 corner : element.polygon) corners.push_back(ToMetres(corner));
         Require(corners.size() >= 3 && corners.size() <= b2_maxPolygonVertices, "a polygon needs 3 to 8 corners");
         polygon.Set(corners.data(), static_cast<int>(corners.size()));
@@ -59,6 +75,8 @@ void Body::AddElement(const BodyElement& element) {
     definition.filter.maskBits = element.filter.maskBits;
     definition.userData.pointer = ++elementCount;
     body->CreateFixture(&definition);
+    record<PhysicsRecording::AddFixture>(circle.m_radius, std::move(corners), definition.density, definition.friction,
+                                         definition.restitution, definition.isSensor, definition.filter);
 }
 
 Vec2 Body::Velocity() const {
@@ -66,6 +84,7 @@ Vec2 Body::Velocity() const {
 }
 
 void Body::SetVelocity(Vec2 velocity) {
+    record<PhysicsRecording::SetVelocity>(ToMetres(velocity));
     body->SetLinearVelocity(ToMetres(velocity));
 }
 
@@ -74,6 +93,7 @@ float Body::AngularVelocity() const {
 }
 
 void Body::SetAngularVelocity(float degreesPerSecond) {
+    record<PhysicsRecording::SetAngularVelocity>(Radians(degreesPerSecond));
     body->SetAngularVelocity(Radians(degreesPerSecond));
 }
 
@@ -83,10 +103,12 @@ void Body::Stop() {
 }
 
 void Body::ApplyImpulse(Vec2 impulse) {
+    record<PhysicsRecording::Impulse>(b2Vec2{impulse.x, impulse.y}, std::optional<b2Vec2>());
     body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }
 
 void Body::ApplyImpulse(Vec2 impulse, Vec2 point) {
+    record<PhysicsRecording::Impulse>(b2Vec2{impulse.x, impulse.y}, std::optional(ToMetres(point)));
     body->ApplyLinearImpulse({impulse.x, impulse.y}, ToMetres(point), true);
 }
 
@@ -98,6 +120,7 @@ BodyType Body::Type() const {
 void Body::SetType(BodyType type) {
     if (type == Type()) return;
     wakeNeighbours();
+    record<PhysicsRecording::SetType>(toBox2d(type));
     body->SetType(toBox2d(type));
 }
 
@@ -109,6 +132,7 @@ bool Body::IsSensor() const {
 }
 
 void Body::SetSensor(bool sensor) {
+    record<PhysicsRecording::SetSensor>(sensor);
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         if (fixture->GetFilterData().maskBits != 0) fixture->SetSensor(sensor);
     }
@@ -119,6 +143,7 @@ bool Body::IsFixedRotation() const {
 }
 
 void Body::SetFixedRotation(bool fixed) {
+    record<PhysicsRecording::SetFixedRotation>(fixed);
     body->SetFixedRotation(fixed);
 }
 
@@ -127,11 +152,16 @@ float Body::GravityScale() const {
 }
 
 void Body::SetGravityScale(float scale) {
-    if (scale != GravityScale()) body->SetAwake(true);
+    if (scale != GravityScale()) {
+        record<PhysicsRecording::Wake>();
+        body->SetAwake(true);
+    }
+    record<PhysicsRecording::SetGravityScale>(scale);
     body->SetGravityScale(scale);
 }
 
 void Body::SetLinearDamping(float damping) {
+    record<PhysicsRecording::SetLinearDamping>(damping);
     body->SetLinearDamping(damping);
 }
 
@@ -140,6 +170,7 @@ bool Body::IsSleepingAllowed() const {
 }
 
 void Body::SetSleepingAllowed(bool allowed) {
+    record<PhysicsRecording::SetSleepingAllowed>(allowed);
     body->SetSleepingAllowed(allowed);
 }
 
@@ -149,12 +180,15 @@ void Body::place(std::optional<float> x, std::optional<float> y, std::optional<f
     if (wanted == current) return;
     current = wanted;
     solvedAngle = Radians(current.rotation);
+    record<PhysicsRecording::Place>(ToMetres(current.position), solvedAngle);
     body->SetTransform(ToMetres(current.position), solvedAngle);
+    record<PhysicsRecording::Wake>();
     body->SetAwake(true);
     wakeNeighbours();
 }
 
 void Body::wakeNeighbours() {
+    record<PhysicsRecording::WakeNeighbours>();
     for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
 }
 

@@ -93,6 +93,9 @@ private:
         friend bool operator==(const Pose&, const Pose&) = default;
     };
 
+    /// Notes a request for the bench, this body's number first.
+    template <class Request, class... Values>
+    void record(Values... values) const;
     void place(std::optional<float> x, std::optional<float> y, std::optional<float> rotation);
     void wakeNeighbours();
     void showHalfway();

@@ -3,6 +3,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include "engine/physics/PhysicsRecording.h"
 #include "engine/physics/Units.h"
 
 namespace qalam {
@@ -49,14 +50,19 @@ Contact PhysicsWorld::ContactQueue::seenFrom(const Event& event, const Side& own
 }
 
 void PhysicsWorld::ContactQueue::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) {
-    const Body& a = bodyOf(contact->GetFixtureA());
-    const Body& b = bodyOf(contact->GetFixtureB());
+    decide(*contact);
+    if (recording) recording->contactsEnabled.push_back(contact->IsEnabled());
+}
+
+void PhysicsWorld::ContactQueue::decide(b2Contact& contact) {
+    const Body& a = bodyOf(contact.GetFixtureA());
+    const Body& b = bodyOf(contact.GetFixtureB());
     const bool reported = a.reportsTouching || b.reportsTouching;
     if (!reported && !a.filtersContacts && !b.filtersContacts) return;
 
-    const Event event = describe(*contact, Contact::Phase::touching);
-    if (a.filtersContacts && !a.Owner().AllowsContact(seenFrom(event, event.a, event.b))) contact->SetEnabled(false);
-    if (b.filtersContacts && !b.Owner().AllowsContact(seenFrom(event, event.b, event.a))) contact->SetEnabled(false);
+    const Event event = describe(contact, Contact::Phase::touching);
+    if (a.filtersContacts && !a.Owner().AllowsContact(seenFrom(event, event.a, event.b))) contact.SetEnabled(false);
+    if (b.filtersContacts && !b.Owner().AllowsContact(seenFrom(event, event.b, event.a))) contact.SetEnabled(false);
     if (reported) events.push_back(event);
 }
 

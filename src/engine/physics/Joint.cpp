@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/PhysicsRecording.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Units.h"
 
 namespace qalam {
@@ -20,11 +22,22 @@ Joint::Joint(Kind kind, Body& a, Body& b, Vec2 anchor)
     : first(a),
       second(b),
       joint(kind == Kind::weld ? join<b2WeldJointDef>(a.body, b.body, anchor)
-                               : join<b2RevoluteJointDef>(a.body, b.body, anchor)) {}
+                               : join<b2RevoluteJointDef>(a.body, b.body, anchor)) {
+    if (PhysicsRecording* recording = a.world.recording) {
+        recording->jointNumbers[joint] = recording->jointsMade++;
+        recording->requests.emplace_back(PhysicsRecording::Join{kind == Kind::weld, recording->NumberOf(a.body),
+                                                                recording->NumberOf(b.body), ToMetres(anchor)});
+    }
+}
 
 Joint::~Joint() {
     // A body takes its joints with it.
-    if (first && second) first->body->GetWorld()->DestroyJoint(joint);
+    if (!first || !second) return;
+    if (PhysicsRecording* recording = first->world.recording) {
+        recording->requests.emplace_back(PhysicsRecording::Unjoin{recording->jointNumbers.at(joint)});
+        recording->jointNumbers.erase(joint);
+    }
+    first->body->GetWorld()->DestroyJoint(joint);
 }
 
 }  // namespace qalam

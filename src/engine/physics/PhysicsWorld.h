@@ -1,12 +1,17 @@
 #pragma once
 
+#include <span>
+
 #include "engine/physics/Body.h"
 
 class b2World;
+struct b2AABB;
 
 namespace qalam {
 
 class Brush;
+struct NearbyFixture;
+struct PhysicsRecording;
 
 /// Where a ray first met a body.
 struct RayHit {
@@ -15,10 +20,17 @@ struct RayHit {
     Vec2 normal;
 };
 
+/// A ray among several that are cast together.
+struct Ray {
+    Vec2 from;
+    Vec2 to;
+};
+
 /// The simulation. It must outlive its bodies.
 class PhysicsWorld {
 public:
-    PhysicsWorld();
+    /// A world with a recording writes down in it, from empty, every request made of it.
+    explicit PhysicsWorld(PhysicsRecording* recording = nullptr);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -28,22 +40,35 @@ public:
 
     /// The closest element on the way, sensors included, except one that the ray starts in and those of `ignored`.
     std::optional<RayHit> RayCast(Vec2 from, Vec2 to, const Body* ignored = nullptr);
+    /// The same for each of several rays, found with one search of the world for all of them: cheaper for rays that
+    /// lie close together, and each answer is the one that `RayCast` gives.
+    void RayCasts(std::span<const Ray> rays, const Body* ignored, std::span<std::optional<RayHit>> hits);
 
     /// Outlines every body, for developers.
     void DrawOutlines(Brush& brush) const;
 
-    /// While this is set, the seconds spent inside Box2D's steps and rays are added to it.
-    std::optional<double> secondsInBox2d;
+    /// Writes down a mark, with where every body stands.
+    void MarkRecording();
+    /// Stops writing down what it is asked.
+    void StopRecording() { recording = nullptr; }
 
 private:
     friend Body;
+    friend class Joint;
     class ContactQueue;
 
     void step();
+    void gatherNearby(const b2AABB& box);
+    /// In the recording, or -1.
+    int numberOf(const Body* body) const { return recording ? numberInRecording(body) : -1; }
+    int numberInRecording(const Body* body) const;
 
+    PhysicsRecording* recording = nullptr;
     std::unique_ptr<ContactQueue> contacts;
     std::unique_ptr<b2World> world;
     std::vector<Body*> bodies;
+    /// The fixtures around the rays being cast, kept to spare allocations.
+    std::vector<NearbyFixture> nearby;
     bool isHalfway = false;
 };
 

@@ -40,12 +40,19 @@ void InteractionManager::ObserveCollisions() {
 
 void InteractionManager::Observe() {
     const Vec2 reach{owner.data.width * static_cast<float>(owner.lookDirection), owner.data.height};
-    for (const Eye& eye : eyes) {
-        const Vec2 from = owner.Position() + eye.start * reach;
-        const auto hit = owner.game.physics.RayCast(from, from + eye.vector * reach, owner.body.get());
-        if (!hit) continue;
-        Entity& seen = Entity::Of(*hit->body);
-        if (!seen.destroy) trigger(eyeReactions, {eye.name, seen, hit->position, hit->normal});
+    rays.resize(eyes.size());
+    sightings.resize(eyes.size());
+    const Vec2 centre = owner.Position();
+    for (std::size_t i = 0; i < eyes.size(); ++i) {
+        const Vec2 from = centre + eyes[i].start * reach;
+        rays[i] = {from, from + eyes[i].vector * reach};
+    }
+    // The eyes look about the same place, so the world is searched once for all of them.
+    owner.game.physics.RayCasts(rays, owner.body.get(), sightings);
+    for (std::size_t i = 0; i < eyes.size(); ++i) {
+        if (!sightings[i]) continue;
+        Entity& seen = Entity::Of(*sightings[i]->body);
+        if (!seen.destroy) trigger(eyeReactions, {eyes[i].name, seen, sightings[i]->position, sightings[i]->normal});
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "game/Ref.h"
 #include "game/behaviour/Behaviour.h"
 #include "game/behaviour/Eye.h"
@@ -125,6 +127,9 @@ private:
 
     Entity& owner;
     std::vector<Eye> eyes;
+    // What the eyes see in one update.
+    std::vector<Ray> rays;
+    std::vector<std::optional<RayHit>> sightings;
     std::vector<ReactionEntry> eyeReactions;
     std::vector<ReactionEntry> contactReactions;
     std::vector<BehaviourEntry> behaviours;

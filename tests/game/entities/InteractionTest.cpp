@@ -1,4 +1,6 @@
+#include "engine/physics/PhysicsRecording.h"
 #include "game/entities/Entity.h"
+#include "support/BareWorld.h"
 #include "support/WorldFixture.h"
 
 namespace qalam {
@@ -75,6 +77,35 @@ TEST_F(InteractionTest, ContactsComeBeforeSightingsEachByPriorityAndAHoldingBeha
     watcher.Flip();
     watcher.holds = true;
     EXPECT_EQ(nextUpdate(watcher), (Diary{"first", "second"}));
+}
+
+// The eyes search the world once for all their rays. Played again on a bare world that casts each ray alone, the scene
+// must give every ray the same answer and leave every body where the game left it.
+TEST(EyesTest, SeeWhatEachRayCastAloneSeesAndLeaveTheWorldAsItWouldBe) {
+    PhysicsRecording recording;
+    World world({.physicsRecording = &recording});
+    const BlockList animals = world.GetContext().blockTypes.OfClass(classes::animal);
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        const float x = 300 + static_cast<float>(i % 60) * 60;
+        world.PutAnimal(animals[i]->type, x, i % 2 == 0 ? 1 : -1);
+    }
+    world.Put("redblock", 900);
+    world.Put("redblock", 960);
+    world.Put("pillow", 1020);
+    constexpr int marks = 12;
+    for (int mark = 0; mark < marks; ++mark) {
+        world.Run(0.5F);
+        world.GetGame().physics.MarkRecording();
+    }
+    world.GetGame().physics.StopRecording();
+
+    BareWorld bare(recording);
+    for (int mark = 0; mark < marks; ++mark) {
+        bare.PlayToMark();
+        EXPECT_EQ(bare.Mismatches(), 0) << "by half a second number " << mark + 1;
+    }
+    const auto sawSomething = [](const PhysicsRecording::Answer& answer) { return answer.body >= 0; };
+    EXPECT_GT(std::ranges::count_if(recording.answers, sawSomething), 1000);
 }
 
 }  // namespace
