@@ -190,12 +190,55 @@ TEST_F(Effects, TheDragonFrightensWhomItPassesAndBreathesFireAtATap) {
     EXPECT_TRUE(ComesToShow(dragon, "fly", 3));
 }
 
-TEST_F(Effects, ThePaperPlaneStaysInTheSkyWhateverTheHour) {
-    // Late in the evening its wobble alone would dive it into the sand while it is still half its size.
-    for (Hour hour = 23; hour < 24; hour += 0.05F) {
-        SetHour(hour);
-        const Ref<> plane = Earn("paperplane");
-        EXPECT_FALSE(RunUntil(11, [&] { return plane && (plane->Y() < 0 || plane->Y() > groundY); })) << hour;
+/// Where a paper plane earned at that hour is in every update, from its throw until it has gone.
+std::vector<Vec2> paperPlaneFlight(Hour hour) {
+    World world;
+    world.SetHour(hour);
+    const Ref<> plane = world.Earn("paperplane");
+    std::vector<Vec2> flight;
+    for (; plane; world.Step()) flight.push_back(plane->Position());
+    return flight;
+}
+
+/// Of two flights that last as long.
+float widestGap(const std::vector<Vec2>& flight, const std::vector<Vec2>& other) {
+    float widest = 0;
+    for (std::size_t i = 0; i < flight.size(); ++i) widest = std::max(widest, (flight[i] - other[i]).Length());
+    return widest;
+}
+
+TEST(PaperPlane, FliesOnThroughMidnightAsItWouldAtAnyOtherHour) {
+    // Its wobble comes round with the clock every 2π/15 hours, so a flight six wobbles earlier, over before midnight,
+    // is the same flight. A wobble that jumped at midnight would dive some of these into the sand.
+    constexpr Hour sixWobbles = 12 * pi / 15;
+    for (Hour hour = 23; hour < 23.99F; hour += 0.05F) {
+        const std::vector<Vec2> acrossMidnight = paperPlaneFlight(hour);
+        const std::vector<Vec2> inTheEvening = paperPlaneFlight(hour - sixWobbles);
+        ASSERT_EQ(acrossMidnight.size(), inTheEvening.size()) << hour;
+        EXPECT_LT(widestGap(acrossMidnight, inTheEvening), 1) << hour;
+        EXPECT_LT(std::ranges::max(acrossMidnight, {}, &Vec2::y).y, groundY) << hour;
+    }
+}
+
+TEST(PaperPlane, PullsUpOverTheSandThatALoopOrAWideScreenWouldDiveItInto) {
+    // A wide screen throws it lower down, and a tap sends it into a loop; over one wobble some hours would dive.
+    struct Throw {
+        Vec2 screen;
+        bool tapped;
+    };
+    for (const auto [screen, tapped] : {Throw{{200, 90}, false}, Throw{{1024, 768}, true}}) {
+        for (Hour hour = 9; hour < 9.45F; hour += 0.05F) {
+            World world({.screen = screen});
+            world.SetHour(hour);
+            const Ref<> plane = world.Earn("paperplane");
+            if (tapped) {
+                world.Run(0.5F);
+                world.Tap(plane->object->ContentPosition());
+            }
+            float lowest = 0;
+            for (; plane; world.Step()) lowest = std::max(lowest, plane->Y());
+            EXPECT_LT(lowest, groundY) << hour << (tapped ? " h, tapped" : " h, on a wide screen");
+        }
     }
 }
 

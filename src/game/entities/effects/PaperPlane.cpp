@@ -20,10 +20,9 @@ public:
     void Update(Step step) override {
         sprite->Update(step.dt);
         Dwindle(step.dt, dwindlingSlowness);
-        if (isLeavingTheSky()) direction -= std::sin(2 * direction) * levellingRate * step.dt;
+        if (isSkimmingTheSand()) direction -= std::sin(2 * direction) * levellingRate * step.dt;
         Fly(step.dt);
-        const float wobble = std::cos(15 * step.hour) / 20;
-        turnRate += wobble - direction * step.dt;
+        turnRate += wobble(step.hour) - direction * step.dt;
         destroy |= scale < speck;
     }
 
@@ -34,13 +33,24 @@ private:
     static constexpr float turnPerTap = 0.5F;
     static constexpr float dwindlingSlowness = 800;
     static constexpr float speck = 0.02F;
-    static constexpr float levellingRate = 4;
+    static constexpr float levellingRate = 8;
 
-    /// At some hours its wobble alone would dive it behind the ground, or climb it off the screen.
-    bool isLeavingTheSky() const {
-        constexpr float margin = 160;
-        return std::sin(direction) > 0 ? point.y > groundY - margin : point.y < game.SkyTop() + margin;
+    /// A sway of the turn that follows the clock. The clock starts again at midnight but the sway runs on, so that a
+    /// plane in the air at midnight does not suddenly veer.
+    float wobble(Hour hour) {
+        if (hour < lastHour) hoursOfDaysGone += hoursInDay;
+        lastHour = hour;
+        return std::cos(15 * (hour + hoursOfDaysGone)) / 20;
     }
+
+    /// Where a loop, or a wide screen that throws it lower, would dive it into the sand.
+    bool isSkimmingTheSand() const {
+        constexpr float skimmingHeight = 36;
+        return std::sin(direction) > 0 && point.y > groundY - skimmingHeight;
+    }
+
+    Hour lastHour = 0;
+    Hour hoursOfDaysGone = 0;
 };
 
 template struct Kind<PaperPlane>;
