@@ -190,13 +190,20 @@ TEST_F(Effects, TheDragonFrightensWhomItPassesAndBreathesFireAtATap) {
     EXPECT_TRUE(ComesToShow(dragon, "fly", 3));
 }
 
-/// Where a paper plane earned at that hour is in every update, from its throw until it has gone.
-std::vector<Vec2> paperPlaneFlight(Hour hour) {
-    World world;
+constexpr Vec2 fourByThree{1024, 768};
+
+/// Where a paper plane earned at that hour is in every update, from its throw until it has gone; a tapped one is
+/// tapped half a second after its throw.
+std::vector<Vec2> paperPlaneFlight(Hour hour, Vec2 screen = fourByThree, bool tapped = false) {
+    World world({.screen = screen});
     world.SetHour(hour);
     const Ref<> plane = world.Earn("paperplane");
     std::vector<Vec2> flight;
-    for (; plane; world.Step()) flight.push_back(plane->Position());
+    const std::size_t tapAt = updatesPerSecond / 2;
+    for (; plane; world.Step()) {
+        if (tapped && flight.size() == tapAt) world.Tap(plane->object->ContentPosition());
+        flight.push_back(plane->Position());
+    }
     return flight;
 }
 
@@ -226,20 +233,30 @@ TEST(PaperPlane, PullsUpOverTheSandThatALoopOrAWideScreenWouldDiveItInto) {
         Vec2 screen;
         bool tapped;
     };
-    for (const auto [screen, tapped] : {Throw{{200, 90}, false}, Throw{{1024, 768}, true}}) {
+    for (const auto [screen, tapped] : {Throw{{200, 90}, false}, Throw{fourByThree, true}}) {
         for (Hour hour = 9; hour < 9.45F; hour += 0.05F) {
-            World world({.screen = screen});
-            world.SetHour(hour);
-            const Ref<> plane = world.Earn("paperplane");
-            if (tapped) {
-                world.Run(0.5F);
-                world.Tap(plane->object->ContentPosition());
-            }
-            float lowest = 0;
-            for (; plane; world.Step()) lowest = std::max(lowest, plane->Y());
-            EXPECT_LT(lowest, groundY) << hour << (tapped ? " h, tapped" : " h, on a wide screen");
+            const std::vector<Vec2> flight = paperPlaneFlight(hour, screen, tapped);
+            EXPECT_LT(std::ranges::max(flight, {}, &Vec2::y).y, groundY)
+                << hour << (tapped ? " h, tapped" : " h, on a wide screen");
         }
     }
+
+    // A screen wider than 4:3 throws it 120 units lower, and this loop then comes down to just above the sand
+    // and pulls up by itself: it flies as it does from higher up.
+    constexpr Hour nearMiss = 9.2F;
+    constexpr Vec2 lowerThrow{194, 100};
+    const auto shape = [](std::vector<Vec2> flight) {
+        const Vec2 start = flight.front();
+        for (Vec2& point : flight) point -= start;
+        return flight;
+    };
+    const std::vector<Vec2> fromHigher = paperPlaneFlight(nearMiss, fourByThree, true);
+    const std::vector<Vec2> skimming = paperPlaneFlight(nearMiss, lowerThrow, true);
+    const float ownLowest = std::ranges::max(shape(fromHigher), {}, &Vec2::y).y + skimming.front().y;
+    ASSERT_GT(ownLowest, groundY - 30);
+    ASSERT_LT(ownLowest, groundY);
+    ASSERT_EQ(skimming.size(), fromHigher.size());
+    EXPECT_LT(widestGap(shape(skimming), shape(fromHigher)), 0.1F);
 }
 
 TEST_F(Effects, EveryTapMakesTheBoatLeapAndSplashOnce) {
