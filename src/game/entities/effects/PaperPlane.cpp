@@ -55,18 +55,20 @@ private:
 
     /// A loop after a tap, or the lower throw of a wide screen, can take the plane down into the sand. It flies its
     /// own way ahead, as if these updates went on alike, and is levelled only while that way would end in the sand
-    /// before the plane has dwindled away, so that a plane that pulls up by itself is never touched. It looks only
-    /// while heading down within reach of the ground.
+    /// before the plane has dwindled away, so that a plane that pulls up by itself is never touched.
     bool wouldDiveIntoTheSand(float dt, Hour hour) const {
-        if (dt <= 0 || std::sin(direction) <= 0 || point.y < groundY - airSpeed * lookAhead) return false;
+        if (dt <= 0) return false;
         Vec2 ahead = point;
         float heading = direction, turn = turnRate, shrink = ShrinkPerUpdate(), size = scale;
-        for (float time = 0; time < lookAhead && std::sin(heading) > 0; time += dt, hour += hoursPerUpdate) {
+        // Only while it heads down and the sand lies within its reach in the time left.
+        for (float left = lookAhead; left > 0 && std::sin(heading) > 0 && ahead.y > groundY - airSpeed * left;
+             left -= dt) {
             heading += turn * dt;
             ahead += Vec2::FromAngle(heading) * airSpeed * dt;
             if (size < speck) return false;
             if (ahead.y > groundY) return true;
             turn += wobble(hour) - heading * dt;
+            hour += hoursPerUpdate;
             shrink *= 1 - dt / dwindlingSlowness;
             size *= shrink;
         }
