@@ -190,13 +190,73 @@ TEST_F(Effects, TheDragonFrightensWhomItPassesAndBreathesFireAtATap) {
     EXPECT_TRUE(ComesToShow(dragon, "fly", 3));
 }
 
-TEST_F(Effects, ThePaperPlaneStaysInTheSkyWhateverTheHour) {
-    // Late in the evening its wobble alone would dive it into the sand while it is still half its size.
-    for (Hour hour = 23; hour < 24; hour += 0.05F) {
-        SetHour(hour);
-        const Ref<> plane = Earn("paperplane");
-        EXPECT_FALSE(RunUntil(11, [&] { return plane && (plane->Y() < 0 || plane->Y() > groundY); })) << hour;
+constexpr Vec2 fourByThree{1024, 768};
+
+/// Where a paper plane earned at that hour is in every update, from its throw until it has gone; a tapped one is
+/// tapped half a second after its throw.
+std::vector<Vec2> paperPlaneFlight(Hour hour, Vec2 screen = fourByThree, bool tapped = false) {
+    World world({.screen = screen});
+    world.SetHour(hour);
+    const Ref<> plane = world.Earn("paperplane");
+    std::vector<Vec2> flight;
+    const std::size_t tapAt = updatesPerSecond / 2;
+    for (; plane; world.Step()) {
+        if (tapped && flight.size() == tapAt) world.Tap(plane->object->ContentPosition());
+        flight.push_back(plane->Position());
     }
+    return flight;
+}
+
+/// Of two flights that last as long.
+float widestGap(const std::vector<Vec2>& flight, const std::vector<Vec2>& other) {
+    float widest = 0;
+    for (std::size_t i = 0; i < flight.size(); ++i) widest = std::max(widest, (flight[i] - other[i]).Length());
+    return widest;
+}
+
+TEST(PaperPlane, FliesOnThroughMidnightAsItWouldAtAnyOtherHour) {
+    // Its wobble comes round with the clock every 2π/15 hours, so a flight six wobbles earlier, over before midnight,
+    // is the same flight. A wobble that jumped at midnight would dive some of these into the sand.
+    constexpr Hour sixWobbles = 12 * pi / 15;
+    for (Hour hour = 23; hour < 23.99F; hour += 0.05F) {
+        const std::vector<Vec2> acrossMidnight = paperPlaneFlight(hour);
+        const std::vector<Vec2> inTheEvening = paperPlaneFlight(hour - sixWobbles);
+        ASSERT_EQ(acrossMidnight.size(), inTheEvening.size()) << hour;
+        EXPECT_LT(widestGap(acrossMidnight, inTheEvening), 1) << hour;
+        EXPECT_LT(std::ranges::max(acrossMidnight, {}, &Vec2::y).y, groundY) << hour;
+    }
+}
+
+TEST(PaperPlane, PullsUpOverTheSandThatALoopOrAWideScreenWouldDiveItInto) {
+    // A wide screen throws it lower down, and a tap sends it into a loop; over one wobble some hours would dive.
+    struct Throw {
+        Vec2 screen;
+        bool tapped;
+    };
+    for (const auto [screen, tapped] : {Throw{{200, 90}, false}, Throw{fourByThree, true}}) {
+        for (Hour hour = 9; hour < 9.45F; hour += 0.05F) {
+            const std::vector<Vec2> flight = paperPlaneFlight(hour, screen, tapped);
+            EXPECT_LT(std::ranges::max(flight, {}, &Vec2::y).y, groundY)
+                << hour << (tapped ? " h, tapped" : " h, on a wide screen");
+        }
+    }
+
+    // A screen wider than 4:3 throws it 120 units lower, and this loop then comes down to just above the sand
+    // and pulls up by itself: it flies as it does from higher up.
+    constexpr Hour nearMiss = 9.2F;
+    constexpr Vec2 lowerThrow{194, 100};
+    const auto shape = [](std::vector<Vec2> flight) {
+        const Vec2 start = flight.front();
+        for (Vec2& point : flight) point -= start;
+        return flight;
+    };
+    const std::vector<Vec2> fromHigher = paperPlaneFlight(nearMiss, fourByThree, true);
+    const std::vector<Vec2> skimming = paperPlaneFlight(nearMiss, lowerThrow, true);
+    const float ownLowest = std::ranges::max(shape(fromHigher), {}, &Vec2::y).y + skimming.front().y;
+    ASSERT_GT(ownLowest, groundY - 30);
+    ASSERT_LT(ownLowest, groundY);
+    ASSERT_EQ(skimming.size(), fromHigher.size());
+    EXPECT_LT(widestGap(shape(skimming), shape(fromHigher)), 0.1F);
 }
 
 TEST_F(Effects, EveryTapMakesTheBoatLeapAndSplashOnce) {

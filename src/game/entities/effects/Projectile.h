@@ -28,6 +28,8 @@ protected:
     void Fly(float dt);
     /// Shrinks ever faster, as if flying into the distance; `slowness` is in seconds.
     void Dwindle(float dt, float slowness);
+    /// The factor by which the latest update's dwindling shrank the scale; it shrinks in turn with every update.
+    float ShrinkPerUpdate() const { return shrinkPerUpdate; }
     /// Leaves a firework's spark in the projectile's own layer.
     void Spark(const Name& animation, Particles::Motion motion);
 
