@@ -48,6 +48,8 @@ void Indicator::Update(float dt) {
 // Pointers that would rise under the buttons or off the screen start another column, further in.
 void Indicator::Show(int side, int place) {
     const int rows = rowsPerColumn(animal.game.context.stage.viewport);
+    if (shownAt == Place{side, place, rows}) return;
+    shownAt = Place{side, place, rows};
     const auto row = static_cast<float>(place % rows);
     const auto column = static_cast<float>(place / rows);
     group->isVisible = place < rows * mostColumns;

@@ -133,6 +133,19 @@ TEST_F(CameraTest, TappingTheIndicatorOfAnAnimalOutOfSightFollowsIt) {
     EXPECT_FALSE(far.indicator->IsShown());
 }
 
+TEST_F(CameraTest, APointerMovesDownOnceTheAnimalBelowItComesIntoSight) {
+    const Animal& nearer = PutAnimal("donkey", 2500);
+    const Animal& further = PutAnimal("zebra", 3600);
+    Step(2);
+    EXPECT_EQ(further.indicator->Position(), (Vec2{950, 485}));
+
+    Tap({950, 550});
+    Run(3);
+    EXPECT_FALSE(nearer.indicator->IsShown());
+    ASSERT_TRUE(further.indicator->IsShown());
+    EXPECT_EQ(further.indicator->Position(), (Vec2{950, 550}));
+}
+
 TEST_F(CameraTest, ManyAnimalsOutOfSightAllKeepAPointerOnTheScreenClearOfTheButtons) {
     for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1600, 720}}) {
         World world({.screen = screen});
