@@ -12,8 +12,7 @@ constexpr float dimmingTime = 500;
 }  // namespace
 
 BookIcon::BookIcon(Context& context, Group& parent, int player, const Rect& area, Callback onOpen)
-    : object(context.images.loadCropped(parent, "book-icon", area.Size())),
-      inUse(context.storage.Exists(PlayerFile(player, playerFiles::world), Folder::documents)) {
+    : object(context.images.loadCropped(parent, "book-icon", area.Size())), inUse(HasWorld(context.storage, player)) {
     object->SetPosition(area.Centre());
     object->alpha = inUse ? 1 : dimAlpha;
     object->onTap = [this, onOpen = std::move(onOpen)](const TouchEvent&) {

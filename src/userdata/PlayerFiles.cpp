@@ -38,6 +38,13 @@ std::string KeptCopy(std::string_view path, int copy) {
     return copy == 1 ? fmt::format("{}.bad", path) : fmt::format("{}.bad{}", path, copy);
 }
 
+bool HasWorld(const Storage& storage, int player) {
+    const std::string world = PlayerFile(player, playerFiles::world);
+    return storage.Exists(world, Folder::documents) ||
+           (storage.Exists(PlayerFile(player, playerFiles::journal), Folder::documents) &&
+            storage.Exists(world + std::string(playerFiles::waiting), Folder::documents));
+}
+
 // The journal goes first, so that nothing waiting is put in place once the files are gone.
 bool DeletePlayerFiles(Storage& storage, int player) {
     const std::string journal = PlayerFile(player, playerFiles::journal);

@@ -33,6 +33,10 @@ std::string PlayerFile(int player, std::string_view name);
 /// Where the nth copy of a damaged file is kept, from 1 on: NAME.bad, NAME.bad2 and so on.
 std::string KeptCopy(std::string_view path, int copy);
 
+/// True while the player has a world saved: in its place, or waiting beside it for a save that was made but cut short
+/// before it was put in place, which the next visit finishes.
+bool HasWorld(const Storage& storage, int player);
+
 /// Removes all of a player's files, with their damaged, waiting and half-written copies. False when one of them is
 /// still there; the world then stays as well, so that the player still counts as in use and can be deleted again.
 bool DeletePlayerFiles(Storage& storage, int player);

@@ -74,6 +74,21 @@ TEST(MainMenu, APlayerIsPlayedReviewedAndRemembersTheLanguage) {
     EXPECT_EQ(menu.Files().Read("language", Folder::documents), "ar");
 }
 
+TEST(MainMenu, APlayerWhoseFirstSaveWasCutBeforeItsWorldWasInPlaceIsInUse) {
+    MenuVisit menu;
+    const std::string world = PlayerFile(1, playerFiles::world);
+    menu.Files().Write(PlayerFile(1, playerFiles::journal), R"({"files": ["gamestate.json"]})");
+    menu.Files().Write(world + std::string(playerFiles::waiting), "{}");
+    menu.Files().Write(PlayerFile(2, playerFiles::world) + std::string(playerFiles::waiting), "{}");
+    menu.Open();
+    EXPECT_FLOAT_EQ(menu.PictureIn(menu.Layout().Book(1)).alpha, 1);
+    // Without a journal, a waiting copy is only what a save that was never made left behind.
+    EXPECT_FLOAT_EQ(menu.PictureIn(menu.Layout().Book(2)).alpha, 0.2F);
+
+    menu.Tap(menu.Layout().Player(1).Centre());
+    EXPECT_TRUE(menu.Files().Exists(world, Folder::documents));
+}
+
 TEST(MainMenu, KeepsALanguageChosenJustBeforeTheGameIsClosed) {
     MenuVisit menu;
     menu.Open();
