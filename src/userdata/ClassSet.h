@@ -18,22 +18,23 @@ public:
 
     // Every sighting asks about many classes and nearly every answer is no, which one bit test settles.
     bool Has(const Name& name) const {
-        return (summary & bitOf(name)) != 0 && std::find(begin(), end(), name) != end();
+        return (summary & BitOf(name)) != 0 && std::find(begin(), end(), name) != end();
     }
 
     void Add(const Name& name) {
         if (Has(name)) return;
         names.push_back(name);
-        summary |= bitOf(name);
+        summary |= BitOf(name);
     }
 
     bool Empty() const { return names.empty(); }
+    /// Has no bit of `bits` only when it has none of the names whose `BitOf` went into them.
+    bool MayHaveAny(std::uint64_t bits) const { return (summary & bits) != 0; }
+    static constexpr std::uint64_t BitOf(const Name& name) { return std::uint64_t{1} << (name.Hash() % 64); }
     std::vector<Name>::const_iterator begin() const { return names.begin(); }
     std::vector<Name>::const_iterator end() const { return names.end(); }
 
 private:
-    static constexpr std::uint64_t bitOf(const Name& name) { return std::uint64_t{1} << (name.Hash() % 64); }
-
     std::uint64_t summary = 0;
     std::vector<Name> names;
 };

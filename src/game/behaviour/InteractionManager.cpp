@@ -33,7 +33,7 @@ void InteractionManager::Run(Step step) {
 void InteractionManager::ObserveCollisions() {
     for (const Entity::Touch& touch : owner.collisions) {
         if (!touch.target) continue;
-        trigger(contactReactions,
+        trigger(contactReactions, contactFilter,
                 {touch.began ? eyes::collisionBegan : eyes::collisionEnded, *touch.target, touch.position});
     }
 }
@@ -52,11 +52,24 @@ void InteractionManager::Observe() {
     for (std::size_t i = 0; i < eyes.size(); ++i) {
         if (!sightings[i]) continue;
         Entity& seen = Entity::Of(*sightings[i]->body);
-        if (!seen.destroy) trigger(eyeReactions, {eyes[i].name, seen, sightings[i]->position, sightings[i]->normal});
+        if (!seen.destroy)
+            trigger(eyeReactions, eyeFilter, {eyes[i].name, seen, sightings[i]->position, sightings[i]->normal});
     }
 }
 
-void InteractionManager::trigger(const std::vector<ReactionEntry>& reactions, const Sighting& sighting) {
+void InteractionManager::ReactionFilter::Add(const Name& className) {
+    classBits |= ClassSet::BitOf(className);
+    matchesAll = matchesAll || className.Empty();
+}
+
+// A reaction to a class the other has, or to its type, shares that name's bit with the filter.
+bool InteractionManager::ReactionFilter::MayMatch(const Entity& other) const {
+    return matchesAll || other.classes.MayHaveAny(classBits) || (ClassSet::BitOf(other.type) & classBits) != 0;
+}
+
+void InteractionManager::trigger(const std::vector<ReactionEntry>& reactions, const ReactionFilter& filter,
+                                 const Sighting& sighting) {
+    if (!filter.MayMatch(sighting.other)) return;
     for (const ReactionEntry& reaction : reactions) {
         if (sighting.other.Is(reaction.className)) triggered.push_back({&reaction, sighting});
     }

@@ -29,10 +29,12 @@ public:
     template <class Notice>
     void AddReaction(const Name& className, Notice notice, Priority priority = defaultPriority) {
         eyeReactions.push_back({className, bind(notice), priority});
+        eyeFilter.Add(className);
     }
     template <class Notice>
     void AddCollisionReaction(const Name& className, Notice notice, Priority priority = defaultPriority) {
         contactReactions.push_back({className, bind(notice), priority});
+        contactFilter.Add(className);
     }
     template <class Owner>
     void AddReaction(const Reaction<Owner>& reaction, Priority priority = defaultPriority) {
@@ -76,6 +78,14 @@ private:
         Name className;
         std::function<void(const Sighting&)> notice;
         Priority priority;
+    };
+    /// What any of a list of reactions can match, so that a sighting none of them can match costs one test.
+    struct ReactionFilter {
+        std::uint64_t classBits = 0;
+        bool matchesAll = false;
+
+        void Add(const Name& className);
+        bool MayMatch(const Entity& other) const;
     };
     struct BehaviourEntry {
         std::function<Flow(Step)> act;
@@ -123,7 +133,7 @@ private:
     void Observe();
     void Act();
     void Behave(Step step);
-    void trigger(const std::vector<ReactionEntry>& reactions, const Sighting& sighting);
+    void trigger(const std::vector<ReactionEntry>& reactions, const ReactionFilter& filter, const Sighting& sighting);
 
     Entity& owner;
     std::vector<Eye> eyes;
@@ -132,6 +142,8 @@ private:
     std::vector<std::optional<RayHit>> sightings;
     std::vector<ReactionEntry> eyeReactions;
     std::vector<ReactionEntry> contactReactions;
+    ReactionFilter eyeFilter;
+    ReactionFilter contactFilter;
     std::vector<BehaviourEntry> behaviours;
     std::vector<Triggered> triggered;
     std::vector<Behaviour*> kept;

@@ -13,6 +13,8 @@ public:
 
     std::vector<std::string> diary;
     bool holds = false;
+    /// Without it, only its own kind and animals are noticed.
+    bool noticesAnything = true;
 
 private:
     void CreateInteractions() override {
@@ -21,8 +23,10 @@ private:
         interaction.AddEye({eyes::front, {0, 0}, {3, 0}});
         interaction.AddReaction(
             "redblock", [this](const Sighting&) { note("saw its like"); }, 70);
-        interaction.AddReaction(
-            "", [this](const Sighting&) { note("saw something"); }, 10);
+        if (noticesAnything) {
+            interaction.AddReaction(
+                "", [this](const Sighting&) { note("saw something"); }, 10);
+        }
         interaction.AddReaction(classes::animal, [this](const Sighting&) { note("saw an animal"); });
         interaction.AddCollisionReaction(
             "pillow", [this](const Sighting& touch) { note(touch.source.Text()); }, 90);
@@ -43,11 +47,12 @@ using Diary = std::vector<std::string>;
 
 class InteractionTest : public WorldFixture {
 protected:
-    Watcher& hang(Vec2 position) {
+    Watcher& hang(Vec2 position, bool noticesAnything = true) {
         BlockType record = GetContext().blockTypes.Get("redblock");
         record.pickable = false;
         record.physics->bodyType = BodyType::stationary;
         auto watcher = std::make_unique<Watcher>(Birth{GetGame(), record, GetGame().NextId()});
+        watcher->noticesAnything = noticesAnything;
         return dynamic_cast<Watcher&>(GetGame().Spawn(std::move(watcher), {.at = position, .quiet = true}));
     }
 
@@ -77,6 +82,16 @@ TEST_F(InteractionTest, ContactsComeBeforeSightingsEachByPriorityAndAHoldingBeha
     watcher.Flip();
     watcher.holds = true;
     EXPECT_EQ(nextUpdate(watcher), (Diary{"first", "second"}));
+}
+
+TEST_F(InteractionTest, ASightingReachesAReactionToTheTypeSeenAndNoOther) {
+    constexpr Vec2 place{centreX, 300};
+    Step();
+    Watcher& watcher = hang(place, false);
+    hang(place + Vec2{2 * watcher.data.width, 0});
+    EXPECT_EQ(nextUpdate(watcher), (Diary{"saw its like", "first", "second", "last"}));
+    watcher.Flip();
+    EXPECT_EQ(nextUpdate(watcher), (Diary{"first", "second", "last"}));
 }
 
 // The eyes search the world once for all their rays. Played again on a bare world that casts each ray alone, the scene
