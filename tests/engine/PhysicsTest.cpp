@@ -130,35 +130,28 @@ TEST_F(PhysicsTest, RaysCastTogetherSeeWhatEachSeesAloneTiesAndEdgesIncluded) {
     EXPECT_GT(expectRaysCastTogetherToSeeWhatEachSeesAlone(world, origins, ignoredOnes), 100);
 }
 
-// Between one animal's eyes and the next, bodies are nudged, turned, carried off, made and removed.
+// Between one animal's eyes and the next, bodies are nudged, lifted, turned, carried off, made and removed.
 TEST_F(PhysicsTest, RaysCastTogetherFollowBodiesMovedMadeAndRemovedBetweenThem) {
     Crate wall{stage, world, {700, 400, 30, 300}, BodyType::stationary};
     std::optional<Crate> made;
     run(0.5F);
-    const std::vector<Vec2> origins{{480, 300}, {600, 400}, {900, 500}, {300, 650}};
+    const std::vector<Vec2> origins{{480, 300}, {600, 400}, {900, 500}, {300, 650}, {480, 100}};
     const Body* const ignoredOnes[] = {nullptr};
+    const auto nudge = [&] { wall.object.Translate({1, 0}); };
+    const auto lift = [&] { wall.object.Translate({0, -500}); };
+    const auto turn = [&] { wall.object.SetRotation(30); };
+    const auto carryOff = [&] { wall.object.SetPosition({300, 400}); };
+    const auto make = [&] { made.emplace(stage, world, Rect{560, 560, 80, 80}, BodyType::dynamic); };
+    const auto remove = [&] { made.reset(); };
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"nothing", [] {}},
-        {"a nudge",
-         [&] {
-             wall.object.Translate({1, 0});
-         }},
-        {"a turn", [&] { wall.object.SetRotation(30); }},
-        {"carried off",
-         [&] {
-             wall.object.SetPosition({300, 400});
-         }},
-        {"made",
-         [&] {
-             made.emplace(stage, world, Rect{560, 560, 80, 80}, BodyType::dynamic);
-         }},
-        {"removed", [&] { made.reset(); }},
+        {"nothing", [] {}},        {"a nudge", nudge}, {"a lift", lift},    {"a turn", turn},
+        {"carried off", carryOff}, {"made", make},     {"removed", remove},
     };
-    for (const auto& [change, make] : changes) {
-        SCOPED_TRACE(change);
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
         world.Update();
         expectRaysCastTogetherToSeeWhatEachSeesAlone(world, origins, ignoredOnes);
-        make();
+        change();
         EXPECT_GT(expectRaysCastTogetherToSeeWhatEachSeesAlone(world, origins, ignoredOnes), 20);
     }
 }

@@ -75,11 +75,19 @@ void FixtureIndex::fileFixtures() {
     filed.resize(columnStarts.back());
     for (std::uint32_t number = 0; number < fixtures.size(); ++number) {
         for (int column = spans[number].first; column <= spans[number].last; ++column)
-            filed[columnStarts[column]++] = number;
+            filed[columnStarts[column]++] = {fixtures[number].box, number, spans[number].first};
     }
     for (std::size_t column = columnStarts.size() - 1; column > 0; --column)
         columnStarts[column] = columnStarts[column - 1];
     columnStarts[0] = 0;
+}
+
+std::span<FixtureIndex::Filed> FixtureIndex::filedIn(int column) {
+    return std::span(filed).subspan(columnStarts[column], columnStarts[column + 1] - columnStarts[column]);
+}
+
+std::span<const FixtureIndex::Filed> FixtureIndex::filedIn(int column) const {
+    return std::span(filed).subspan(columnStarts[column], columnStarts[column + 1] - columnStarts[column]);
 }
 
 int FixtureIndex::columnOf(float x) const {
@@ -97,6 +105,9 @@ bool FixtureIndex::Move(int proxyId, const b2AABB& box) {
     const Span span = spanOf(box);
     if (span.first != spans[number].first || span.last != spans[number].last) return false;
     fixtures[number] = nearbyFixture(box, fixtures[number].proxy);
+    for (int column = span.first; column <= span.last; ++column) {
+        std::ranges::find(filedIn(column), number, &Filed::number)->box = box;
+    }
     return true;
 }
 
@@ -104,10 +115,9 @@ bool FixtureIndex::Move(int proxyId, const b2AABB& box) {
 void FixtureIndex::Gather(const b2AABB& box, std::vector<NearbyFixture>& found) const {
     const Span searched = spanOf(box);
     for (int column = searched.first; column <= searched.last; ++column) {
-        for (std::uint32_t i = columnStarts[column]; i < columnStarts[column + 1]; ++i) {
-            const std::uint32_t number = filed[i];
-            if (std::max(spans[number].first, searched.first) != column) continue;
-            if (b2TestOverlap(fixtures[number].box, box)) found.push_back(fixtures[number]);
+        for (const Filed& each : filedIn(column)) {
+            if (std::max(each.firstColumn, searched.first) != column) continue;
+            if (b2TestOverlap(each.box, box)) found.push_back(fixtures[each.number]);
         }
     }
 }

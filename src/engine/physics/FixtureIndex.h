@@ -3,6 +3,7 @@
 #include <box2d/b2_collision.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class b2BroadPhase;
@@ -43,9 +44,18 @@ private:
         int last;
     };
 
+    /// A fixture filed in a column, with what a search looks at first kept at hand.
+    struct Filed {
+        b2AABB box;
+        std::uint32_t number;
+        int firstColumn;
+    };
+
     void layOutColumns();
     void fileFixtures();
     int columnOf(float x) const;
+    std::span<Filed> filedIn(int column);
+    std::span<const Filed> filedIn(int column) const;
     Span spanOf(const b2AABB& box) const { return {columnOf(box.lowerBound.x), columnOf(box.upperBound.x)}; }
 
     std::vector<NearbyFixture> fixtures;
@@ -58,8 +68,8 @@ private:
     int columnCount = 1;
     /// Where each column's fixture numbers start in `filed`, and where the last one ends.
     std::vector<std::uint32_t> columnStarts;
-    /// The numbers of the fixtures whose boxes reach into each column, column after column.
-    std::vector<std::uint32_t> filed;
+    /// The fixtures whose boxes reach into each column, column after column.
+    std::vector<Filed> filed;
 };
 
 }  // namespace qalam
