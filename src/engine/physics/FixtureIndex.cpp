@@ -1,5 +1,6 @@
 #include "engine/physics/FixtureIndex.h"
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_fixture.h>
 
@@ -14,8 +15,9 @@ constexpr float preferredColumnWidth = 4;
 /// Columns grow wider than that in a world spread so far that it would take more of them.
 constexpr int mostColumns = 4096;
 
-NearbyFixture nearbyFixture(const b2AABB& box, const b2FixtureProxy* proxy) {
-    return {box, box.GetCenter(), box.GetExtents(), proxy};
+NearbyFixture nearbyFixture(const b2AABB& box, const b2FixtureProxy& proxy) {
+    return {box, box.GetCenter(), box.GetExtents(), proxy.fixture, proxy.fixture->GetBody(), proxy.childIndex,
+            proxy.proxyId};
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ void SearchTree(const b2BroadPhase& tree, const b2AABB& box, std::vector<NearbyF
     struct Finder {
         bool QueryCallback(int proxy) {
             found.push_back(
-                nearbyFixture(tree.GetFatAABB(proxy), static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy))));
+                nearbyFixture(tree.GetFatAABB(proxy), *static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy))));
             return true;
         }
 
@@ -40,7 +42,7 @@ void FixtureIndex::Rebuild(const b2BroadPhase& tree) {
     SearchTree(tree, {{-everywhere, -everywhere}, {everywhere, everywhere}}, fixtures);
     numberOfProxy.clear();
     for (int number = 0; number < Size(); ++number) {
-        const auto proxyId = static_cast<std::size_t>(fixtures[number].proxy->proxyId);
+        const auto proxyId = static_cast<std::size_t>(fixtures[number].proxyId);
         if (proxyId >= numberOfProxy.size()) numberOfProxy.resize(proxyId + 1, -1);
         numberOfProxy[proxyId] = number;
     }
@@ -104,7 +106,10 @@ bool FixtureIndex::Move(int proxyId, const b2AABB& box) {
     const auto number = static_cast<std::size_t>(numberOfProxy[id]);
     const Span span = spanOf(box);
     if (span.first != spans[number].first || span.last != spans[number].last) return false;
-    fixtures[number] = nearbyFixture(box, fixtures[number].proxy);
+    NearbyFixture& moved = fixtures[number];
+    moved.box = box;
+    moved.centre = box.GetCenter();
+    moved.extents = box.GetExtents();
     for (int column = span.first; column <= span.last; ++column) {
         std::ranges::find(filedIn(column), number, &Filed::number)->box = box;
     }

@@ -7,17 +7,22 @@
 #include <vector>
 
 class b2BroadPhase;
-struct b2FixtureProxy;
+class b2Body;
+class b2Fixture;
 
 namespace qalam {
 
 /// A fixture near a place, with the box that Box2D's tree keeps for it. The fixture itself is only looked at once a
-/// ray comes near that box.
+/// ray comes near that box, and whose it is is kept at hand.
 struct NearbyFixture {
     b2AABB box;
     b2Vec2 centre;
     b2Vec2 extents;
-    const b2FixtureProxy* proxy;
+    b2Fixture* fixture;
+    const b2Body* body;
+    /// Which part of the fixture's shape it is.
+    int child;
+    int proxyId;
 };
 
 /// Appends the fixtures whose boxes in the tree meet `box`, in the order that the tree's walks visit them.

@@ -92,10 +92,10 @@ Nearest nearestAmong(std::span<const NearbyFixture> nearby, b2Vec2 p1, b2Vec2 p2
     for (const NearbyFixture& each : nearby) {
         if (!b2TestOverlap(each.box, segment)) continue;
         if (b2Abs(b2Dot(across, p1 - each.centre)) - b2Dot(acrossSize, each.extents) > 0) continue;
-        b2Fixture* fixture = each.proxy->fixture;
-        if (fixture->GetBody() == ignored) continue;
+        if (each.body == ignored) continue;
+        b2Fixture* fixture = each.fixture;
         b2RayCastOutput output;
-        if (!fixture->RayCast(&output, input, each.proxy->childIndex)) continue;
+        if (!fixture->RayCast(&output, input, each.child)) continue;
         if (output.fraction < nearestFraction) {
             nextFraction = std::exchange(nearestFraction, output.fraction);
             nearest.meeting = {fixture, (1.0F - output.fraction) * p1 + output.fraction * p2, output.normal};
