@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+
 #include "engine/display/Stage.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -80,6 +83,39 @@ TEST_F(PhysicsTest, ABodyMayGoInItsOwnContactAndTakeAJointWithIt) {
     EXPECT_NEAR(rider.object.Y(), 680, 1);
 }
 
+/// Casts rays four at a time, as the eyes do, with one that has no length, in a fan around each origin, and checks
+/// that each answer is the one the ray gets cast alone. Gives how many of them met something.
+int expectRaysCastTogetherToSeeWhatEachSeesAlone(PhysicsWorld& world, std::span<const Vec2> origins,
+                                                 std::span<const Body* const> ignoredOnes) {
+    constexpr int fan = 16;
+    constexpr float reach = 400;
+    int hits = 0;
+    for (const Vec2 origin : origins) {
+        for (const Body* ignored : ignoredOnes) {
+            for (int turn = 0; turn < fan; turn += 4) {
+                std::vector<Ray> rays;
+                for (int ray = turn; ray < turn + 4; ++ray) {
+                    const float angle = static_cast<float>(ray) * 2 * pi / fan;
+                    rays.push_back({origin, origin + Vec2{std::cos(angle), std::sin(angle)} * reach});
+                }
+                rays.push_back({origin, origin});
+                std::vector<std::optional<RayHit>> together(rays.size());
+                world.RayCasts(rays, ignored, together);
+                for (std::size_t i = 0; i < rays.size(); ++i) {
+                    const auto alone = world.RayCast(rays[i].from, rays[i].to, ignored);
+                    EXPECT_EQ(alone.has_value(), together[i].has_value()) << origin.x << ", " << origin.y;
+                    if (!alone || !together[i]) continue;
+                    ++hits;
+                    EXPECT_EQ(alone->body, together[i]->body);
+                    EXPECT_EQ(alone->position, together[i]->position);
+                    EXPECT_EQ(alone->normal, together[i]->normal);
+                }
+            }
+        }
+    }
+    return hits;
+}
+
 // Two crates on the same spot meet a ray at the same point; another ray starts on an edge, or inside a crate.
 TEST_F(PhysicsTest, RaysCastTogetherSeeWhatEachSeesAloneTiesAndEdgesIncluded) {
     Crate twin{stage, world, {200, 500, 50, 50}, BodyType::stationary};
@@ -91,32 +127,33 @@ TEST_F(PhysicsTest, RaysCastTogetherSeeWhatEachSeesAloneTiesAndEdgesIncluded) {
     const std::vector<Vec2> origins{{500, 0},   {400, 300}, {500, 310}, {480, 100}, {700, 450}, {715, 200},
                                     {300, 690}, {500, 120}, {600, 320}, {100, 525}, {1100, 650}};
     const Body* const ignoredOnes[] = {nullptr, &*crate.body, &*gate.body};
-    int hits = 0;
-    for (const Vec2 origin : origins) {
-        for (const Body* ignored : ignoredOnes) {
-            // Four at a time, as the eyes cast them, and one that has no length.
-            for (int turn = 0; turn < 16; turn += 4) {
-                std::vector<Ray> rays;
-                for (int ray = turn; ray < turn + 4; ++ray) {
-                    const float angle = static_cast<float>(ray) * pi / 8;
-                    rays.push_back({origin, origin + Vec2{std::cos(angle), std::sin(angle)} * 400});
-                }
-                rays.push_back({origin, origin});
-                std::vector<std::optional<RayHit>> together(rays.size());
-                world.RayCasts(rays, ignored, together);
-                for (std::size_t i = 0; i < rays.size(); ++i) {
-                    const auto alone = world.RayCast(rays[i].from, rays[i].to, ignored);
-                    ASSERT_EQ(alone.has_value(), together[i].has_value()) << origin.x << ", " << origin.y;
-                    if (!alone) continue;
-                    ++hits;
-                    EXPECT_EQ(alone->body, together[i]->body);
-                    EXPECT_EQ(alone->position, together[i]->position);
-                    EXPECT_EQ(alone->normal, together[i]->normal);
-                }
-            }
-        }
+    EXPECT_GT(expectRaysCastTogetherToSeeWhatEachSeesAlone(world, origins, ignoredOnes), 100);
+}
+
+// Between one animal's eyes and the next, bodies are nudged, lifted, turned, carried off, made and removed.
+TEST_F(PhysicsTest, RaysCastTogetherFollowBodiesMovedMadeAndRemovedBetweenThem) {
+    Crate wall{stage, world, {700, 400, 30, 300}, BodyType::stationary};
+    std::optional<Crate> made;
+    run(0.5F);
+    const std::vector<Vec2> origins{{480, 300}, {600, 400}, {900, 500}, {300, 650}, {480, 100}};
+    const Body* const ignoredOnes[] = {nullptr};
+    const auto nudge = [&] { wall.object.Translate({1, 0}); };
+    const auto lift = [&] { wall.object.Translate({0, -500}); };
+    const auto turn = [&] { wall.object.SetRotation(30); };
+    const auto carryOff = [&] { wall.object.SetPosition({300, 400}); };
+    const auto make = [&] { made.emplace(stage, world, Rect{560, 560, 80, 80}, BodyType::dynamic); };
+    const auto remove = [&] { made.reset(); };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},        {"a nudge", nudge}, {"a lift", lift},    {"a turn", turn},
+        {"carried off", carryOff}, {"made", make},     {"removed", remove},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        world.Update();
+        expectRaysCastTogetherToSeeWhatEachSeesAlone(world, origins, ignoredOnes);
+        change();
+        EXPECT_GT(expectRaysCastTogetherToSeeWhatEachSeesAlone(world, origins, ignoredOnes), 20);
     }
-    EXPECT_GT(hits, 100);
 }
 
 }  // namespace

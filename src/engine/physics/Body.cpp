@@ -51,6 +51,7 @@ Body::~Body() {
         recording->bodyNumbers.erase(body);
     }
     world.world->DestroyBody(body);
+    world.treeChanged();
 }
 
 void Body::AddElement(const BodyElement& element) {
@@ -75,6 +76,7 @@ void Body::AddElement(const BodyElement& element) {
     definition.filter.maskBits = element.filter.maskBits;
     definition.userData.pointer = ++elementCount;
     body->CreateFixture(&definition);
+    world.treeChanged();
     record<PhysicsRecording::AddFixture>(circle.m_radius, std::move(corners), definition.density, definition.friction,
                                          definition.restitution, definition.isSensor, definition.filter);
 }
@@ -122,6 +124,7 @@ void Body::SetType(BodyType type) {
     wakeNeighbours();
     record<PhysicsRecording::SetType>(toBox2d(type));
     body->SetType(toBox2d(type));
+    world.treeChanged();
 }
 
 bool Body::IsSensor() const {
@@ -181,7 +184,7 @@ void Body::place(std::optional<float> x, std::optional<float> y, std::optional<f
     current = wanted;
     solvedAngle = Radians(current.rotation);
     record<PhysicsRecording::Place>(ToMetres(current.position), solvedAngle);
-    body->SetTransform(ToMetres(current.position), solvedAngle);
+    world.transform(*body, ToMetres(current.position), solvedAngle);
     record<PhysicsRecording::Wake>();
     body->SetAwake(true);
     wakeNeighbours();

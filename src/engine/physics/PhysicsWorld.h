@@ -1,15 +1,20 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/physics/Body.h"
 
+class b2Body;
 class b2World;
 struct b2AABB;
+struct b2Vec2;
 
 namespace qalam {
 
 class Brush;
+class FixtureIndex;
+struct Meeting;
 struct NearbyFixture;
 struct PhysicsRecording;
 
@@ -59,6 +64,14 @@ private:
 
     void step();
     void gatherNearby(const b2AABB& box);
+    bool layingOutPays() const;
+    /// Called whenever Box2D's tree may have changed: on a step, and when an element is added, a body removed or
+    /// given another type.
+    void treeChanged() { indexHolds = false; }
+    /// Sets where a body stands, and brings the index up to date with where the tree keeps its elements.
+    void transform(b2Body& body, b2Vec2 position, float angle);
+    /// The nearest element that a ray meets, found by Box2D's own walk of its tree.
+    std::optional<Meeting> walkTree(b2Vec2 from, b2Vec2 to, const Body* ignored) const;
     /// In the recording, or -1.
     int numberOf(const Body* body) const { return recording ? numberInRecording(body) : -1; }
     int numberInRecording(const Body* body) const;
@@ -69,6 +82,11 @@ private:
     std::vector<Body*> bodies;
     /// The fixtures around the rays being cast, kept to spare allocations.
     std::vector<NearbyFixture> nearby;
+    /// The fixtures filed across the world, filed again after a change at the next search for them if that pays.
+    std::unique_ptr<FixtureIndex> index;
+    bool indexHolds = false;
+    int searchesThisUpdate = 0;
+    int searchesLastUpdate = 0;
     bool isHalfway = false;
 };
 
