@@ -16,7 +16,7 @@ constexpr float preferredColumnWidth = 4;
 constexpr int mostColumns = 4096;
 
 NearbyFixture nearbyFixture(const b2AABB& box, const b2FixtureProxy& proxy) {
-    return {box, box.GetCenter(), box.GetExtents(), proxy.fixture, proxy.fixture->GetBody(), proxy.childIndex,
+    return {box,          box.GetCenter(), box.GetExtents(), proxy.fixture, proxy.fixture->GetBody(), proxy.childIndex,
             proxy.proxyId};
 }
 
