@@ -84,10 +84,6 @@ void FixtureIndex::fileFixtures() {
     columnStarts[0] = 0;
 }
 
-std::span<FixtureIndex::Filed> FixtureIndex::filedIn(int column) {
-    return std::span(filed).subspan(columnStarts[column], columnStarts[column + 1] - columnStarts[column]);
-}
-
 std::span<const FixtureIndex::Filed> FixtureIndex::filedIn(int column) const {
     return std::span(filed).subspan(columnStarts[column], columnStarts[column + 1] - columnStarts[column]);
 }
@@ -111,7 +107,8 @@ bool FixtureIndex::Move(int proxyId, const b2AABB& box) {
     moved.centre = box.GetCenter();
     moved.extents = box.GetExtents();
     for (int column = span.first; column <= span.last; ++column) {
-        std::ranges::find(filedIn(column), number, &Filed::number)->box = box;
+        const auto first = filed.begin() + columnStarts[column];
+        std::ranges::find(first, filed.begin() + columnStarts[column + 1], number, &Filed::number)->box = box;
     }
     return true;
 }

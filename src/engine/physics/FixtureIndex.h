@@ -59,7 +59,6 @@ private:
     void layOutColumns();
     void fileFixtures();
     int columnOf(float x) const;
-    std::span<Filed> filedIn(int column);
     std::span<const Filed> filedIn(int column) const;
     Span spanOf(const b2AABB& box) const { return {columnOf(box.lowerBound.x), columnOf(box.upperBound.x)}; }
 
